@@ -4,7 +4,7 @@
 #include "settings/settings_store.h"
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_geometry.h"
-#include "ui/platform/calibration_message.h"
+#include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/shared_instance.h"

@@ -7,7 +7,7 @@
 #include "ui/calibration/calibration.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/platform/calibration_message.h"
+#include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/hyperlink_label.h"

@@ -7,7 +7,7 @@
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_geometry.h"
 #include "ui/calibration/dialog_kalibrering.h"
-#include "ui/platform/calibration_message.h"
+#include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"

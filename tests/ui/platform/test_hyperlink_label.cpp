@@ -83,4 +83,4 @@ class TestHyperlinkLabel : public QObject {
 };
 
 VESPARO_TEST_MAIN(TestHyperlinkLabel)
-#include "tst_hyperlink_label.moc"
+#include "test_hyperlink_label.moc"

@@ -284,4 +284,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&tc, argc, argv);
 }
 
-#include "tst_hidpi.moc"
+#include "test_hidpi.moc"

@@ -1,4 +1,4 @@
-// The one message that the main window and the calibration dialog show when the stored
+// The message that the main window and the calibration dialog show when the stored
 // calibration value cannot be used (a text that is not a number, a negative number, or one
 // the dialog's scroll bar cannot show). Both windows use this wording so that the user
 // meets one explanation, whichever window finds the value first. Neither window rewrites

@@ -125,4 +125,4 @@ class TestStatusBar : public QObject {
 };
 
 VESPARO_TEST_MAIN(TestStatusBar)
-#include "tst_status_bar.moc"
+#include "test_status_bar.moc"

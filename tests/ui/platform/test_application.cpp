@@ -44,4 +44,4 @@ int main(int argc, char** argv) {
   TestApplication tc;
   return QTest::qExec(&tc, argc, argv);
 }
-#include "tst_application.moc"
+#include "test_application.moc"

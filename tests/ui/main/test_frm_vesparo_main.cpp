@@ -637,4 +637,4 @@ class TestFrmVesparoMain : public QObject {
 };
 
 VESPARO_TEST_MAIN(TestFrmVesparoMain)
-#include "tst_frm_vesparo_main.moc"
+#include "test_frm_vesparo_main.moc"
