@@ -1,23 +1,37 @@
-# The two commands a newcomer needs: `make run` and `make test`. Both set up the machine
-# first (scripts/bootstrap installs the Debian packages that are missing).
+# The two commands a newcomer needs: `make run` and `make test`. Each first sets up the
+# machine for what it does (scripts/bootstrap <set> installs the Debian packages of that set
+# that are missing) and builds only what it needs.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all bootstrap configure build run test bench screenshots package clean test-sanitize fuzz
+# CMake's own progress lines, without make's "Entering/Leaving directory" for every folder.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all configure build run test bench screenshots package clean test-sanitize fuzz
 
 all: build
 
-bootstrap:
-	@scripts/bootstrap
+# The configure step prints only warnings and errors. The tools of the tests are optional to
+# it, so a machine set up for `make run` configures as well as one set up for `make test`.
+CONFIGURE = cmake --preset $(PRESET) >/dev/null
 
-configure: bootstrap
-	@cmake --preset $(PRESET) >/dev/null
+configure:
+	@$(CONFIGURE)
 
-build: configure
+# Everything: the program, its tests and the benchmarks.
+build:
+	@scripts/bootstrap test
+	@$(CONFIGURE)
 	@cmake --build --preset $(PRESET)
 
-run: build
+# The program and the libraries it links, nothing else.
+run:
+	@scripts/bootstrap run
+	@$(CONFIGURE)
+	@cmake --build --preset $(PRESET) --target vesparo
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "make run: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+	  echo "          Start it from a desktop session, or try: xvfb-run make run"; \
 	  echo "make run: der er ingen skærm at åbne vinduet på (hverken DISPLAY eller WAYLAND_DISPLAY er sat)."; \
 	  echo "          Start programmet fra en skrivebordssession, eller prøv: xvfb-run make run"; \
 	  exit 1; \
@@ -29,19 +43,23 @@ test: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	  XDG_CONFIG_HOME="$$tmp" QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
 
+# Every benchmark program (the executables only, not the folders beside them).
 bench: build
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
 	  for b in $(BUILD_DIR)/bench/vesparo_bench_*; do \
-	    [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; \
+	    [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; \
 	    XDG_CONFIG_HOME="$$tmp" QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
 	  done
 
-screenshots: build
+screenshots:
+	@scripts/bootstrap run
+	@$(CONFIGURE)
 	@cmake --build --preset $(PRESET) --target screenshots
 
 # The Debian package, from a hardened release tree of its own without tests or benchmarks:
 # build/package/vesparo_<version>_<arch>.deb.
-package: bootstrap
+package:
+	@scripts/bootstrap package
 	@cmake --preset package >/dev/null
 	@cmake --build --preset package
 	@cd build/package && cpack -G DEB
@@ -50,7 +68,8 @@ package: bootstrap
 # The program and its tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build/sanitize); any report fails the run. The Wine test is left out: its program is a
 # MinGW build that the sanitizers cannot instrument.
-test-sanitize: bootstrap
+test-sanitize:
+	@scripts/bootstrap sanitize
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
@@ -58,7 +77,8 @@ test-sanitize: bootstrap
 
 # Every libFuzzer target (build/fuzz) for FUZZ_SECONDS each, from the corpora in fuzz/corpus.
 FUZZ_SECONDS ?= 20
-fuzz: bootstrap
+fuzz:
+	@scripts/bootstrap fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@fuzz/run_fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
