@@ -1,7 +1,9 @@
 #include "ui/platform/application.h"
 
+#include "ui/platform/accessibility.h"
 #include "ui/platform/message_box.h"
 
+#include <QLibraryInfo>
 #include <QWidget>
 
 namespace vesparo {
@@ -10,6 +12,17 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   // The installed desktop entry's name (packaging/), so that a Wayland desktop puts the
   // entry's name and icon on the program's windows.
   setDesktopFileName(QStringLiteral("com.example.Vesparo"));
+  if (IndlaesQtsDanskeTekster(qtTekster_, QtsOversaettelser())) installTranslator(&qtTekster_);
+  InstallerTilgaengelighed();
+  adresseAabner_.registrer();
+}
+
+bool VesparoApplication::IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe) {
+  return oversaetter.load(QStringLiteral("qtbase_da"), mappe);
+}
+
+QString VesparoApplication::QtsOversaettelser() {
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 QString VesparoApplication::FejlTekst(const QString& hvad) {

@@ -3,9 +3,18 @@
 // without a word. Here every event goes through one handler that catches it, tells the
 // user in a message box what went wrong, and ends the program cleanly: the event loop
 // returns with exit code 1 and every window is destroyed in order.
+//
+// Every text of the program is Danish, so the toolkit's own texts (context menus of text
+// boxes and scroll bars, standard buttons) are Danish too, whatever the user's language:
+// Qt's Danish translation is loaded at start; without it they stay English. The application
+// also installs what a screen reader needs (ui/platform/accessibility.h) and the opener of
+// the links' addresses (ui/platform/link_opener.h).
 #pragma once
 
+#include "ui/platform/link_opener.h"
+
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -28,10 +37,18 @@ class VesparoApplication : public QApplication {
   // The message shown for an unexpected error; what() of the exception, when there is one.
   static QString FejlTekst(const QString& hvad);
 
+  // Loads Qt's Danish translation (qtbase_da.qm) from folder into oversaetter; false when
+  // it is not there.
+  static bool IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe);
+  // Qt's own translations folder (Debian package qt6-translations-l10n).
+  static QString QtsOversaettelser();
+
  private:
   void rapporter(const QString& hvad);
 
   bool rapporterer_ = false;
+  QTranslator qtTekster_;
+  AdresseAabner adresseAabner_;
 };
 
 }  // namespace vesparo

@@ -1,5 +1,6 @@
 #include "ui/platform/hyperlink_label.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,9 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QWidget(parent), fontHot_(font
 void HyperlinkLabel::setCaption(const QString& caption) {
   caption_ = caption;
   update();
+  // The caption is the link's name to a screen reader.
+  QAccessibleEvent navn(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&navn);
 }
 
 void HyperlinkLabel::setCaptionHot(const QString& caption) {
@@ -50,7 +54,10 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   // sliding off before releasing cancels it.
   const bool klik = trykket_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   trykket_ = false;
-  if (!klik) return;
+  if (klik) aabn();
+}
+
+void HyperlinkLabel::aabn() {
   emit clicked();
   if (!url_.isEmpty()) QDesktopServices::openUrl(QUrl(url_));
 }

@@ -1,7 +1,9 @@
 // A link on a window: shows its caption in its font, and its hot caption in its hot font
 // while the mouse pointer is over it, with a pointing-hand pointer; a click hands its url
 // to the desktop's handler for that kind of address (the web browser for https:, the mail
-// program for mailto:). The window itself handles none of its events.
+// program for mailto:). The window itself handles none of its events. A screen reader sees
+// it as a link named by its caption, with one action that does what a click does
+// (ui/platform/accessibility.h). It takes no keyboard focus.
 #pragma once
 
 #include <QFont>
@@ -33,6 +35,9 @@ class HyperlinkLabel : public QWidget {
   bool isHot() const { return hot_; }
   // What the label shows now.
   QString shownText() const { return hot_ ? captionHot_ : caption_; }
+
+  // What a click does: clicked(), then the url goes to the desktop's handler.
+  void aabn();
 
  signals:
   void clicked();

@@ -2,6 +2,7 @@
 
 #include "ui/platform/twips.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QEvent>
 #include <QLocale>
@@ -44,10 +45,7 @@ bool StatusBar::setPanelText(int number, const QString& text) {
   if (number < 1 || number > panelCount()) return false;
   Panel& p = panels_[number - 1];
   p.tekst = text;
-  if (p.art == Art::Tekst && viste_[number - 1] != text) {
-    viste_[number - 1] = text;
-    update(rects_[number - 1]);
-  }
+  if (p.art == Art::Tekst && viste_[number - 1] != text) vis(number - 1, text);
   return true;
 }
 
@@ -70,6 +68,15 @@ QString StatusBar::TimerOgMinutter(const QLocale& locale) {
   return format.trimmed();
 }
 
+void StatusBar::vis(int index, const QString& tekst) {
+  viste_[index] = tekst;
+  update(rects_[index]);
+  // A screen reader reads each panel by what it shows (ui/platform/accessibility.h).
+  QAccessibleEvent navn(this, QAccessible::NameChanged);
+  navn.setChild(index);
+  QAccessible::updateAccessibility(&navn);
+}
+
 void StatusBar::opdaterUr() {
   const QDateTime nu = QDateTime::currentDateTime();
   const QLocale locale = QLocale::system();
@@ -79,10 +86,7 @@ void StatusBar::opdaterUr() {
     const Art art = panels_[i].art;
     if (art == Art::Tekst) continue;
     const QString& ny = art == Art::Dato ? dato : tid;
-    if (viste_[i] != ny) {
-      viste_[i] = ny;
-      update(rects_[i]);
-    }
+    if (viste_[i] != ny) vis(i, ny);
   }
   const int tilNaesteMinut = 60000 - (nu.time().second() * 1000 + nu.time().msec()) + 20;
   ur_.start(std::min(tilNaesteMinut, 10000));

@@ -2,7 +2,8 @@
 // parent, across its full width. A panel shows a fixed text, the current date or the
 // current time (the user's short formats, kept current by the bar itself), with its own
 // alignment, a fixed or a spring width and an inset bevel. Spring panels share the width
-// that the fixed panels leave free in equal parts and follow the parent's width.
+// that the fixed panels leave free in equal parts and follow the parent's width. A screen
+// reader sees a status bar with one text per panel (ui/platform/accessibility.h).
 #pragma once
 
 #include <QLocale>
@@ -55,6 +56,7 @@ class StatusBar : public QWidget {
   void placerIForaelder();
   void beregnPaneler();
   void opdaterUr();
+  void vis(int index, const QString& tekst);  // what panel index (from 0) shows now
 
   int hoejdePx_;
   QVector<Panel> panels_;

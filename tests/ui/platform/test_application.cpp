@@ -1,18 +1,158 @@
-// The application object's handler of unexpected errors: an exception from an event
+// The application object: its handler of unexpected errors (an exception from an event
 // handler is shown to the user once and ends the program with exit code 1, instead of
-// unwinding through the event loop.
+// unwinding through the event loop), the toolkit's own texts in Danish whatever the
+// language, and the opener of the links' addresses that tells the user when the desktop
+// has no program for an address.
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
 #include "ui/platform/application.h"
+#include "ui/platform/hyperlink_label.h"
 
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
+
+namespace {
+
+// Opens the widget's context menu as a right click does and returns its entries as the
+// user reads them (without the mnemonic marks and shortcuts); the menu is closed again.
+QStringList KontekstMenu(QWidget* w) {
+  QStringList tekster;
+  // A scroll bar runs its menu in a loop of its own, a text box pops it up and returns.
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) tekster << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    menu->close();
+  });
+  const QPoint p(5, 5);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+  QApplication::sendEvent(w, &e);
+  QTest::qWait(20);
+  return tekster;
+}
+
+// A stand-in for the desktop's xdg-open, first (and alone) on PATH: it writes the address
+// it gets into a file and ends with the status the test chooses.
+struct XdgOpenAttrap {
+  QTemporaryDir mappe;
+  QString logfil() const { return mappe.filePath(QStringLiteral("aabnet")); }
+  bool lav(int status) {
+    QFile f(mappe.filePath(QStringLiteral("xdg-open")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                .arg(logfil())
+                .arg(status)
+                .toUtf8());
+    f.close();
+    return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QString aabnet() const {
+    QFile f(logfil());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+  }
+};
+
+}  // namespace
 
 class TestApplication : public QObject {
   Q_OBJECT
 
  private slots:
+  void toolkitTextsAreDanish_data() {
+    QTest::addColumn<QString>("kontrol");
+    QTest::addColumn<QStringList>("tekster");
+    QTest::newRow("text box") << "tekstboks" << QStringList{"Kopiér", "Markér alt"};
+    QTest::newRow("scroll bar") << "rullebjaelke" << QStringList{"Rul her"};
+  }
+  void toolkitTextsAreDanish() {
+    QFETCH(QString, kontrol);
+    QFETCH(QStringList, tekster);
+    std::unique_ptr<QWidget> w;
+    if (kontrol == QLatin1String("tekstboks")) {
+      auto* boks = new QLineEdit(QStringLiteral("12,345"));
+      boks->setReadOnly(true);
+      w.reset(boks);
+    } else {
+      w.reset(new QScrollBar(Qt::Horizontal));
+    }
+    w->resize(200, 20);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QStringList menu = KontekstMenu(w.get());
+    for (const QString& t : tekster) QVERIFY2(menu.contains(t), qPrintable(menu.join(QLatin1String(" | "))));
+  }
+
+  void withoutTheTranslationTheTextsStayEnglish() {
+    QTemporaryDir tom;
+    QTranslator oversaetter;
+    QVERIFY(!vesparo::VesparoApplication::IndlaesQtsDanskeTekster(oversaetter, tom.path()));
+    QVERIFY(oversaetter.isEmpty());
+    QVERIFY(vesparo::VesparoApplication::IndlaesQtsDanskeTekster(oversaetter,
+                                                                  vesparo::VesparoApplication::QtsOversaettelser()));
+    QCOMPARE(oversaetter.translate("QLineEdit", "Select All"), QStringLiteral("Markér alt"));
+  }
+
+  void aLinkTellsWhenNoProgramCanOpenIt_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("status");  // of xdg-open; -1: there is no xdg-open at all
+    QTest::addColumn<QString>("besked");
+    QTest::newRow("web page opened") << "https://www.example.com" << 0 << QString();
+    QTest::newRow("mail program opened") << "mailto:info@example.com" << 0 << QString();
+    QTest::newRow("no mail program (no method available)")
+        << "mailto:info@example.com" << 3
+        << "Der er intet mailprogram på denne computer, som kan skrive til adressen:\ninfo@example.com";
+    QTest::newRow("the desktop's tool found no browser")
+        << "https://www.example.com" << 4
+        << "Der er ingen webbrowser på denne computer, som kan åbne adressen:\nhttps://www.example.com";
+    QTest::newRow("no xdg-open and no browser")
+        << "https://www.example.com" << -1
+        << "Der er ingen webbrowser på denne computer, som kan åbne adressen:\nhttps://www.example.com";
+  }
+  void aLinkTellsWhenNoProgramCanOpenIt() {
+    QFETCH(QString, url);
+    QFETCH(int, status);
+    QFETCH(QString, besked);
+    XdgOpenAttrap attrap;
+    QVERIFY(attrap.mappe.isValid());
+    if (status >= 0) QVERIFY(attrap.lav(status));
+    // Nothing but the stand-in can be found: no real browser or mail program is started.
+    const QByteArray sti = qgetenv("PATH");
+    const auto tilbage = qScopeGuard([&] { qputenv("PATH", sti); });
+    qputenv("PATH", attrap.mappe.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    vesparo::test::MessageCatcher catcher;
+
+    vesparo::HyperlinkLabel link;
+    link.setCaption(QStringLiteral("adresse"));
+    link.setUrl(url);
+    link.resize(120, 15);
+    link.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&link));
+    QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+
+    if (status >= 0) QTRY_COMPARE(attrap.aabnet(), QUrl(url).toString(QUrl::FullyEncoded));
+    if (besked.isEmpty()) {
+      QTest::qWait(300);  // time for xdg-open's status to arrive
+      QCOMPARE(catcher.count(), 0);
+    } else {
+      QTRY_COMPARE(catcher.count(), 1);
+      QCOMPARE(catcher.messages().first().text, besked);
+      QCOMPARE(catcher.messages().first().title, QStringLiteral("Vesparo"));
+    }
+  }
+
+  // Last: after an error the application is on its way out, and no modal loop runs any more.
   void anExceptionInAHandlerIsReportedAndEndsTheLoop() {
     vesparo::test::MessageCatcher catcher;
     QObject modtager;
