@@ -2,7 +2,9 @@
 // and a settings file of the test's own that the tests write by hand where a stored value
 // is needed.
 #include "settings/settings_store.h"
+#include "tests/support/menu_bar.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_geometry.h"
@@ -26,27 +28,12 @@ using vesparo::DialogKalibrering;
 
 namespace {
 
-QString IniFil() {
-  return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vesparo/Vesparo.ini");
-}
-
-void SkrivIni(const QByteArray& vaerdi) {
-  QDir().mkpath(QFileInfo(IniFil()).path());
-  QFile f(IniFil());
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write("[Indstillinger]\nDiameterKalibrering=" + vaerdi + "\n");
-}
-
-QByteArray IniIndhold() {
-  QFile f(IniFil());
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// What the next run of the program would read: a settings object of its own.
-QString FriskLaesning() {
-  QSettings s(IniFil(), QSettings::IniFormat);
-  return s.value(QStringLiteral("Indstillinger/DiameterKalibrering")).toString();
-}
+using vesparo::test::FriskLaesning;
+using vesparo::test::IniFil;
+using vesparo::test::IniMedKalibrering;
+using vesparo::test::KlikMenulinje;
+using vesparo::test::LaesIni;
+using vesparo::test::SkrivIni;
 
 // The exact single-precision result, not Qt's fuzzy float comparison.
 #define COMPARE_EXACT(actual, expected)                                                 \
@@ -70,13 +57,6 @@ class TestDialogKalibrering : public QObject {
   }
   static QScrollBar* Bar(QWidget* d) { return d->findChild<QScrollBar*>("HScrollKalibreringW"); }
   static CirkelShape* Cirkel(QWidget* d) { return d->findChild<CirkelShape*>("Shape1"); }
-
-  static void Klik(DialogKalibrering* d, const char* kommando) {
-    auto* menu = d->findChild<QMenuBar*>();
-    QAction* a = d->findChild<QAction*>(QString::fromUtf8(kommando));
-    QVERIFY(menu && a);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-  }
 
   // The circle's box follows the bar and is centred at (W / 2, W / 2 - 500).
   static void KontrollerCirkel(DialogKalibrering* d, float diameter) {
@@ -239,7 +219,7 @@ class TestDialogKalibrering : public QObject {
   void gemtVaerdiLaesesVedAabning() {
     QFETCH(QByteArray, gemt);
     QFETCH(int, position);
-    SkrivIni(gemt);
+    SkrivIni(IniMedKalibrering(gemt));
     vesparo::test::MessageCatcher beskeder;
     DialogKalibrering* d = Aabn();
     QCOMPARE(beskeder.count(), 0);
@@ -350,7 +330,7 @@ class TestDialogKalibrering : public QObject {
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
     Bar(d)->setValue(position);
-    Klik(d, "Kalibrer");
+    KlikMenulinje(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
     // The owner is the active window again, ready to redraw at the new scale.
     QTRY_COMPARE(QApplication::activeWindow(), owner_);
@@ -377,14 +357,14 @@ class TestDialogKalibrering : public QObject {
   }
 
   void lukkeboksenGemmerIntet() {
-    SkrivIni("1234");
-    const QByteArray foer = IniIndhold();
+    SkrivIni(IniMedKalibrering("1234"));
+    const QByteArray foer = LaesIni();
     DialogKalibrering* d = Aabn();
     QTest::keyClick(Bar(d), Qt::Key_Right);
     Bar(d)->setValue(3000);
     QVERIFY(d->close());  // what the close box does
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
-    QCOMPARE(IniIndhold(), foer);
+    QCOMPARE(LaesIni(), foer);
     QCOMPARE(vesparo::LaesKalibrering(), QStringLiteral("1234"));
 
     DialogKalibrering* igen = Aabn();
@@ -424,7 +404,7 @@ class TestDialogKalibrering : public QObject {
 
     DialogKalibrering* d = Aabn();
     vesparo::test::MessageCatcher beskeder;
-    Klik(d, "Hjælp");
+    KlikMenulinje(d, "Hjælp");
     QTRY_COMPARE(beskeder.count(), 1);
     const vesparo::test::CaughtMessage& m = beskeder.messages().first();
     QCOMPARE(m.title, QStringLiteral("Kalibrering af lækagehulsdiameter!"));
@@ -467,8 +447,8 @@ class TestDialogKalibrering : public QObject {
 
   void ubrugeligGemtVaerdi() {
     QFETCH(QByteArray, gemt);
-    SkrivIni(gemt);
-    const QByteArray foer = IniIndhold();
+    SkrivIni(IniMedKalibrering(gemt));
+    const QByteArray foer = LaesIni();
     const QString tekst = vesparo::LaesKalibrering();
 
     vesparo::test::MessageCatcher beskeder;
@@ -485,15 +465,15 @@ class TestDialogKalibrering : public QObject {
     // The dialog opens at the default and leaves the file alone until Kalibrer.
     QCOMPARE(Bar(d)->value(), 1000);
     KontrollerCirkel(d, 1000);
-    QCOMPARE(IniIndhold(), foer);
+    QCOMPARE(LaesIni(), foer);
     QVERIFY(d->close());
-    QCOMPARE(IniIndhold(), foer);
+    QCOMPARE(LaesIni(), foer);
 
     // The user's next calibration replaces the entry.
     d = Aabn();
     QCOMPARE(beskeder.count(), 2);
     Bar(d)->setValue(1500);
-    Klik(d, "Kalibrer");
+    KlikMenulinje(d, "Kalibrer");
     QCOMPARE(FriskLaesning(), QStringLiteral("1500"));
   }
 
@@ -510,7 +490,7 @@ class TestDialogKalibrering : public QObject {
     DialogKalibrering* d = Aabn();
     QCOMPARE(beskeder.count(), 0);
     Bar(d)->setValue(2222);
-    Klik(d, "Kalibrer");
+    KlikMenulinje(d, "Kalibrer");
     QTRY_COMPARE(beskeder.count(), 1);
     const vesparo::test::CaughtMessage& m = beskeder.messages().first();
     QVERIFY(m.text.startsWith(QStringLiteral("Kalibreringen kunne ikke gemmes")));

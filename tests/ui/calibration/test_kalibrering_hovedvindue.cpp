@@ -1,7 +1,9 @@
 // The whole road of a calibration: from the main window's menu to the dialog, Kalibrer, and
 // back to the main window, whose hole is then drawn at the new scale.
 #include "settings/settings_store.h"
+#include "tests/support/menu_bar.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/main/frm_vesparo_main.h"
@@ -21,24 +23,17 @@ using vesparo::frmVesparoMain;
 
 namespace {
 
-QString IniFil() {
-  return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vesparo/Vesparo.ini");
-}
-
 // The main window's own menu entry Filer > Instillinger > Kalibrer. Call it while no dialog
 // is open, as the dialog's command carries the same name.
 QAction* MenuKalibrer(frmVesparoMain& w) {
   return w.findChild<QAction*>(QStringLiteral("Kalibrer"));
 }
 
-void KlikKommando(DialogKalibrering* d, const char* navn) {
-  auto* menu = d->findChild<QMenuBar*>();
-  QAction* a = d->findChild<QAction*>(QString::fromUtf8(navn));
-  QVERIFY(menu && a);
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-}
-
 }  // namespace
+
+using vesparo::test::FriskLaesning;
+using vesparo::test::IniFil;
+using vesparo::test::KlikMenulinje;
 
 class TestKalibreringHovedvindue : public QObject {
   Q_OBJECT
@@ -79,7 +74,7 @@ class TestKalibreringHovedvindue : public QObject {
 
     auto* bar = d->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"));
     bar->setValue(5669);
-    KlikKommando(d, "Kalibrer");
+    KlikMenulinje(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
 
     // The main window becomes active again and redraws the hole at the new scale.
@@ -88,10 +83,7 @@ class TestKalibreringHovedvindue : public QObject {
     QCOMPARE(shape->Height(), 5669.0f);
     QCOMPARE(beskeder.count(), 0);
 
-    // The next run reads the value from the file with settings of its own.
-    QSettings naesteKoersel(IniFil(), QSettings::IniFormat);
-    QCOMPARE(naesteKoersel.value(QStringLiteral("Indstillinger/DiameterKalibrering")).toString(),
-             QStringLiteral("5669"));
+    QCOMPARE(FriskLaesning(), QStringLiteral("5669"));  // what the next run reads
   }
 
   void lukkeboksenLaderTegningenVaere() {

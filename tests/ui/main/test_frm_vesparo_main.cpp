@@ -2,6 +2,7 @@
 // a settings folder of the test's own.
 #include "settings/settings_store.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 #include "ui/main/frm_vesparo_main.h"
@@ -37,23 +38,11 @@ namespace {
 
 using Positioner = std::array<int, 3>;
 
-QString IniSti() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vesparo/Vesparo.ini"); }
-
-// Writes the settings file as a user editing it by hand would.
-void SkrivIni(const QByteArray& indhold) {
-  QDir().mkpath(QFileInfo(IniSti()).path());
-  QFile f(IniSti());
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(indhold);
-}
-
-QByteArray LaesIni() {
-  QFile f(IniSti());
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
+using vesparo::test::IniFil;
+using vesparo::test::LaesIni;
+using vesparo::test::SkrivIni;
 using vesparo::test::UrlOpfanger;
 
 class TestFrmVesparoMain : public QObject {
@@ -106,7 +95,7 @@ class TestFrmVesparoMain : public QObject {
  private slots:
   void init() {
     vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520});  // 1024 × 768 pixels
-    QFile::remove(IniSti());
+    QFile::remove(IniFil());
     beregninger_.clear();
     frmVesparoMain::SaetBeregningsobservatoerForTest(
         [this](std::int16_t d, std::int16_t b, std::int16_t p) { beregninger_.push_back({d, b, p}); });
@@ -116,7 +105,7 @@ class TestFrmVesparoMain : public QObject {
     vindue_.reset();
     frmVesparoMain::SaetBeregningsobservatoerForTest({});
     vesparo::SaetSkaermForTest(std::nullopt);
-    QFile::remove(IniSti());
+    QFile::remove(IniFil());
   }
 
   void startTexts_data() {
