@@ -1,6 +1,7 @@
 # The package's control fields: its name and version, and dependencies that CPack derived
 # from the shared libraries the program links (an empty list would install a program that
-# cannot start). -DDEB=<package> -DPACKAGE=<name> -DVERSION=<version>
+# cannot start) besides the font and translation it loads at start.
+# -DDEB=<package> -DPACKAGE=<name> -DVERSION=<version>
 function(field name out)
   execute_process(COMMAND dpkg-deb --field "${DEB}" ${name}
                   OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
@@ -22,7 +23,8 @@ endif()
 if(NOT version STREQUAL VERSION)
   string(APPEND problems "\n  Version is '${version}', not ${VERSION}")
 endif()
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins
+                   fonts-liberation qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     string(APPEND problems "\n  Depends lacks ${dependency}: ${depends}")
   endif()
