@@ -1,12 +1,12 @@
 // The main window's speed figures: one full recalculation (sixteen texts, a settings read,
 // the circle), and a drag of 1000 slider steps with the window painted after each step, as
 // a user's drag is: once only what the step changed, once the whole window.
+#include "bench/qt_bench_main.h"
 #include "ui/main/frm_vesparo_main.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -58,15 +58,9 @@ BENCHMARK(BM_Traek1000TrinHeleVinduet)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen, Danish separators, and a settings folder of the benchmark's own.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("LC_ALL", "da_DK.UTF-8");
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  vesparo::bench::ForberedMiljoe();
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  vesparo::bench::KoerBenchmarks(argc, argv);
   delete &Vindue();
   return 0;
 }

@@ -20,6 +20,7 @@
 // First frame, for both windows alike: the window's first expose event has been delivered;
 // Qt paints and flushes the exposed window while it delivers that event (see
 // tests/e2e/hook/first_frame.h).
+#include "bench/qt_bench_main.h"
 #include "tests/e2e/hook/first_frame.h"
 #include "ui/main/frm_vesparo_main.h"
 
@@ -33,7 +34,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -180,16 +180,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--first-frame=main") == 0) return FirstWindowProgram(argc, argv, false);
   }
 
-  // Offscreen, Danish separators, and a settings folder of the benchmark's own.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("LC_ALL", "da_DK.UTF-8");
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-
+  vesparo::bench::ForberedMiljoe();
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  vesparo::bench::KoerBenchmarks(argc, argv);
 
   const Alternating in = InProcess(40);
   const double bareIn = Median(in.bare) * 1e3;
