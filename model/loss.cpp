@@ -25,8 +25,9 @@ std::int16_t Trykhoejde16(std::int16_t b) {
 }  // namespace
 
 TabResultat BeregnTab(std::int16_t d, std::int16_t b, std::int16_t p) {
-  // Decide on the errors before anything is computed, in the order the steps meet them:
-  // the product (step 3) comes before the square root (step 5).
+  // Decide on the errors before anything is computed, in the order the calculation meets
+  // them: the pressure head b × 102 overflowing 16 bits comes before the square root of a
+  // negative head.
   const std::int16_t head = Trykhoejde16(b);
   if (head < 0) {
     throw std::domain_error("BeregnTab: negativ trykposition " + std::to_string(b));

@@ -239,9 +239,9 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(Cirkel()->Left(), 6240.0f / 2 - 5669.0f / 2);
   }
 
-  // The mended fault: an entry edited by hand into something unusable no longer ends the
-  // program. The user is told once, the hole is drawn at the default scale, and the entry
-  // stays as it is for the user's next calibration to replace.
+  // An entry edited by hand into something unusable does not end the program: the user is
+  // told once, the hole is drawn at the default scale, and the entry stays as it is for the
+  // user's next calibration to replace.
   void unusableCalibration_data() {
     QTest::addColumn<QByteArray>("gemt");
     QTest::newRow("letters") << QByteArray("abc");
@@ -251,7 +251,7 @@ class TestFrmVesparoMain : public QObject {
   }
   void unusableCalibration() {
     QFETCH(QByteArray, gemt);
-    const QByteArray fil = "[Indstillinger]\nDiameterKalibrering=" + gemt + "\n";
+    const QByteArray fil = vesparo::test::IniMedKalibrering(gemt);
     SkrivIni(fil);
     vesparo::test::MessageCatcher catcher;
     Start();
