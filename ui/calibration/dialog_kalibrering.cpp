@@ -7,16 +7,15 @@
 #include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_design.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <cmath>
@@ -35,6 +34,16 @@ constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
+// The bar is the only control that takes the focus. Where a large circle reaches it, the
+// bar stays visible on top of the circle. The load step places both.
+constexpr Kontrol kDesign[] = {
+    {"HScrollKalibreringW", Art::Rullebjaelke, kVindue, "", 120, 6720, 7275, 255, 0},
+    {"Shape1", Art::Figur, kVindue, "", 2880, 3000, 1815, 1695},
+};
+
+// One step of the bar, by arrow or by page, is 10 twips of diameter.
+constexpr Skyder kBar[] = {{"HScrollKalibreringW", 0, DialogKalibrering::kBarMaksimum, 10, 10}};
+
 // A stored text the dialog can show: it converts, is not negative, and lies within the
 // bar's range once rounded. Anything else was typed into the settings file by hand.
 bool KanVises(const QString& tekst) {
@@ -44,26 +53,36 @@ bool KanVises(const QString& tekst) {
   return heltal.ok() && *heltal.vaerdi >= 0 && *heltal.vaerdi <= DialogKalibrering::kBarMaksimum;
 }
 
-QIcon KalibreringIkon() {
-  InitResources();
-  return QIcon(QStringLiteral(":/calibration/kalibrering.ico"));
-}
-
 }  // namespace
 
 DialogKalibrering::DialogKalibrering(QWidget* owner) : QWidget(owner, kVinduesFlag) {
   setObjectName(QStringLiteral("DialogKalibrering"));
   setWindowTitle(QStringLiteral("Kalibrering af lækagehullets størrelse på skærmen"));
-  setWindowIcon(KalibreringIkon());
+  InitResources();
+  setWindowIcon(QIcon(QStringLiteral(":/calibration/kalibrering.ico")));
 
-  // Two commands directly in the menu bar, no menus: a click runs each at once.
+  byggMenu();
+  byggKlientflade();
+  byggKontroller();
+  Indlaes();
+  centrer();
+  HScrollKalibreringW->setFocus();
+}
+
+// Two commands directly in the menu bar, no menus: a click runs each at once.
+void DialogKalibrering::byggMenu() {
   menu_ = new QMenuBar(this);
   menu_->setNativeMenuBar(false);
-  kalibrer_ = menu_->addAction(QStringLiteral("&Kalibrer"));
-  kalibrer_->setObjectName(QStringLiteral("Kalibrer"));
-  hjaelp_ = menu_->addAction(QStringLiteral("Hj&ælp"));
-  hjaelp_->setObjectName(QStringLiteral("Hjælp"));
+  QAction* kalibrer = menu_->addAction(QStringLiteral("&Kalibrer"));
+  kalibrer->setObjectName(QStringLiteral("Kalibrer"));
+  QAction* hjaelp = menu_->addAction(QStringLiteral("Hj&ælp"));
+  hjaelp->setObjectName(QStringLiteral("Hjælp"));
+  connect(kalibrer, &QAction::triggered, this, [this] { KalibrerClick(); });
+  connect(hjaelp, &QAction::triggered, this, [this] { HjaelpClick(); });
+}
 
+// The client area below the menu bar; the border does not resize.
+void DialogKalibrering::byggKlientflade() {
   const QSize klientPx = PxSize(kKlientBredde, kKlientHoejde);
   const int menuPx = menu_->sizeHint().height();
   menu_->setGeometry(0, 0, klientPx.width(), menuPx);
@@ -71,94 +90,75 @@ DialogKalibrering::DialogKalibrering(QWidget* owner) : QWidget(owner, kVinduesFl
   klient_->setObjectName(QStringLiteral("Klientflade"));
   klient_->setGeometry(QRect(QPoint(0, menuPx), klientPx));
   setFixedSize(klientPx.width(), menuPx + klientPx.height());
+}
 
-  HScrollKalibreringW = new QScrollBar(Qt::Horizontal, klient_);
-  HScrollKalibreringW->setObjectName(QStringLiteral("HScrollKalibreringW"));
-  HScrollKalibreringW->setRange(0, kBarMaksimum);
-  HScrollKalibreringW->setSingleStep(10);
-  HScrollKalibreringW->setPageStep(10);
-  HScrollKalibreringW->setValue(0);
-  HScrollKalibreringW->setFocusPolicy(Qt::StrongFocus);
-  // Up, Page Up and Page Down already work as on any scroll bar; Left and Right are
-  // inverted by QScrollBar and are set right in eventFilter.
-  HScrollKalibreringW->installEventFilter(this);
+void DialogKalibrering::byggKontroller() {
+  const Kontroller k = ByggKontroller(klient_, kDesign);
+  SaetSkydere(k, kBar);
+  HScrollKalibreringW = k.hent<QScrollBar>("HScrollKalibreringW");
+  Shape1 = k.hent<CirkelShape>("Shape1");
   HScrollKalibreringW->setAccessibleName(QStringLiteral("Cirkelens diameter"));
-  SaetBarGeometri();
-
-  Shape1 = new CirkelShape(klient_);
-  Shape1->setObjectName(QStringLiteral("Shape1"));
-  Shape1->setWidth(1815);
-  Shape1->setHeight(1695);
-  Shape1->setLeft(2880);
-  Shape1->setTop(3000);
-  // Where a large circle reaches the bar, the bar stays visible on top of it.
-  HScrollKalibreringW->raise();
-
   connect(HScrollKalibreringW, &QScrollBar::valueChanged, this, [this] { OpdaterCirkel(); });
   connect(HScrollKalibreringW, &QScrollBar::sliderMoved, this, [this] { OpdaterCirkel(); });
-  connect(kalibrer_, &QAction::triggered, this, [this] { KalibrerClick(); });
-  connect(hjaelp_, &QAction::triggered, this, [this] { HjaelpClick(); });
-
-  Load();
-
-  // Centred on the screen, counting the decorations as W and H do.
-  QScreen* skaerm = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  if (skaerm) {
-    const QRect s = skaerm->geometry();
-    const int ydreBredde = width() + 2 * kRammePx;
-    const int ydreHoejde = height() + kTitellinjePx + 2 * kRammePx;
-    move(s.x() + (s.width() - ydreBredde) / 2, s.y() + (s.height() - ydreHoejde) / 2);
-  }
-
-  // The bar is the only control that takes the focus.
-  HScrollKalibreringW->setFocus();
 }
 
 QSizeF DialogKalibrering::YdreStoerrelseTwips() const {
   return QSizeF(Twips(width() + 2 * kRammePx), Twips(height() + kTitellinjePx + 2 * kRammePx));
 }
 
-void DialogKalibrering::Load() {
-  // The stored value converts three times: to single precision for the circle's width and
-  // height, and to a 16-bit integer for the bar. One read serves all three, so that a write
-  // by another copy of the program in between cannot mix two values.
-  const Laesning laesning = LaesKalibreringMedTilstand();
-  QString gemt = laesning.tekst;
-  if (laesning.tilstand == Filtilstand::Ulaeselig) {
-    VisBesked(parentWidget(), UlaeseligKalibreringsfilTekst(KalibreringsFil()), QString(),
-              BeskedIkon::Udraabstegn);
-  } else if (!KanVises(gemt)) {
-    // Typed into the file by hand. Explain once, open at the default, and leave the file
-    // alone: the next Kalibrer replaces the entry.
-    VisBesked(parentWidget(), UbrugeligKalibreringTekst(gemt, KalibreringsFil()), QString(),
-              BeskedIkon::Udraabstegn);
-    gemt = QString::fromLatin1(kStandardKalibrering);
-  }
+KalibreringsGeometri DialogKalibrering::Geometri(float diameter) const {
+  const QSizeF ydre = YdreStoerrelseTwips();
+  return BeregnKalibreringsGeometri(static_cast<float>(ydre.width()),
+                                    static_cast<float>(ydre.height()), diameter);
+}
 
-  const float W = static_cast<float>(YdreStoerrelseTwips().width());
-  const float H = static_cast<float>(YdreStoerrelseTwips().height());
-
-  // KanVises has checked gemt, or it is the default; value_or only guards the impossible.
+// The stored value converts three times: to single precision for the circle's width and
+// height, and to a 16-bit integer for the bar.
+void DialogKalibrering::Indlaes() {
+  const QString gemt = VisbarKalibrering();
   Shape1->setWidth(TilSingle(gemt).vaerdi.value_or(1000.0f));
   Shape1->setHeight(TilSingle(gemt).vaerdi.value_or(1000.0f));
   // From 0 to the stored position: the change notification runs OpdaterCirkel right here.
   HScrollKalibreringW->setValue(TilHeltal16(gemt).vaerdi.value_or(1000));
-  Shape1->setLeft(KalibreringCirkelLeft(W, Shape1->Width()));
-  Shape1->setTop(KalibreringCirkelTop(Shape1->Left()));
+  // The circle about its centre at the size it has now, and the bar.
+  geometri_ = Geometri(Shape1->Width());
+  Shape1->setLeft(geometri_.cirkelLeft);
+  Shape1->setTop(geometri_.cirkelTop);
+  HScrollKalibreringW->setGeometry(
+      PxRect(geometri_.barLeft, geometri_.barTop, geometri_.barWidth, geometri_.barHeight));
+}
 
-  barWidth_ = KalibreringBarWidth(W);
-  barTop_ = KalibreringBarTop(H);
-  barLeft_ = KalibreringBarLeft(W, barWidth_);
-  SaetBarGeometri();
+// The stored text, or the default when it cannot be shown. One read serves all three
+// conversions, so that a write by another copy of the program in between cannot mix two
+// values; KanVises has checked what it returns.
+QString DialogKalibrering::VisbarKalibrering() {
+  const Laesning laesning = LaesKalibreringMedTilstand();
+  if (laesning.tilstand == Filtilstand::Ulaeselig) {
+    VisBesked(parentWidget(), UlaeseligKalibreringsfilTekst(KalibreringsFil()), QString(),
+              BeskedIkon::Udraabstegn);
+  } else if (!KanVises(laesning.tekst)) {
+    // Typed into the file by hand. Explain once, open at the default, and leave the file
+    // alone: the next Kalibrer replaces the entry.
+    VisBesked(parentWidget(), UbrugeligKalibreringTekst(laesning.tekst, KalibreringsFil()),
+              QString(), BeskedIkon::Udraabstegn);
+    return QString::fromLatin1(kStandardKalibrering);
+  }
+  return laesning.tekst;
 }
 
 void DialogKalibrering::OpdaterCirkel() {
-  const float W = static_cast<float>(YdreStoerrelseTwips().width());
   // The thumb's position: while it is dragged, sliderMoved comes before value() follows.
-  Shape1->setWidth(static_cast<float>(HScrollKalibreringW->sliderPosition()));
-  Shape1->setHeight(static_cast<float>(HScrollKalibreringW->sliderPosition()));
-  Shape1->setLeft(KalibreringCirkelLeft(W, Shape1->Width()));
-  Shape1->setTop(KalibreringCirkelTop(Shape1->Left()));
+  const KalibreringsGeometri g = Geometri(static_cast<float>(HScrollKalibreringW->sliderPosition()));
+  Shape1->setWidth(g.cirkelWidth);
+  Shape1->setHeight(g.cirkelHeight);
+  Shape1->setLeft(g.cirkelLeft);
+  Shape1->setTop(g.cirkelTop);
+}
+
+// Centred in the work area of the owner's screen, counting the decorations as W and H do.
+void DialogKalibrering::centrer() {
+  const QSize ydre(width() + 2 * kRammePx, height() + kTitellinjePx + 2 * kRammePx);
+  move(CentreretPosition(Arbejdsomraade(parentWidget() ? parentWidget()->window() : nullptr), ydre));
 }
 
 void DialogKalibrering::closeEvent(QCloseEvent* event) {
@@ -169,26 +169,6 @@ void DialogKalibrering::closeEvent(QCloseEvent* event) {
   if (event->isAccepted() && isActiveWindow() && parentWidget()) {
     parentWidget()->window()->activateWindow();
   }
-}
-
-bool DialogKalibrering::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == HScrollKalibreringW && event->type() == QEvent::KeyPress) {
-    const auto* tast = static_cast<QKeyEvent*>(event);
-    if (tast->modifiers() == Qt::NoModifier || tast->modifiers() == Qt::KeypadModifier) {
-      const bool hoejreTilVenstre = HScrollKalibreringW->isRightToLeft();
-      if (tast->key() == Qt::Key_Right || tast->key() == Qt::Key_Left) {
-        const bool stoerre = (tast->key() == Qt::Key_Right) != hoejreTilVenstre;
-        HScrollKalibreringW->triggerAction(stoerre ? QAbstractSlider::SliderSingleStepAdd
-                                               : QAbstractSlider::SliderSingleStepSub);
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void DialogKalibrering::SaetBarGeometri() {
-  HScrollKalibreringW->setGeometry(PxRect(barLeft_, barTop_, barWidth_, barHeight_));
 }
 
 void DialogKalibrering::KalibrerClick() {

@@ -6,12 +6,13 @@
 // instance. The constructor is the dialog's load step.
 #pragma once
 
+#include "ui/calibration/calibration_geometry.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
 
-class QAction;
 class QMenuBar;
 class QScrollBar;
 
@@ -38,8 +39,10 @@ class DialogKalibrering : public QWidget {
   // W and H: the outer size in twips, frame, title bar and menu bar included.
   QSizeF YdreStoerrelseTwips() const;
 
-  // The scroll bar's box in twips, relative to the client area, as last set.
-  QRectF BarTwips() const { return QRectF(barLeft_, barTop_, barWidth_, barHeight_); }
+  // The scroll bar's box in twips, relative to the client area, as the load step set it.
+  QRectF BarTwips() const {
+    return QRectF(geometri_.barLeft, geometri_.barTop, geometri_.barWidth, geometri_.barHeight);
+  }
 
   // The client area below the menu bar, which holds the bar and the circle.
   QWidget* Klientflade() const { return klient_; }
@@ -50,27 +53,25 @@ class DialogKalibrering : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Load();
+  void byggMenu();
+  void byggKlientflade();
+  void byggKontroller();
+  void centrer();
+  void Indlaes();
+  QString VisbarKalibrering();
+  // Where the circle of this diameter and the bar go in this dialog.
+  KalibreringsGeometri Geometri(float diameter) const;
   void OpdaterCirkel();
   void KalibrerClick();
   void HjaelpClick();
 
-  void SaetBarGeometri();
-
   QMenuBar* menu_ = nullptr;
-  QAction* kalibrer_ = nullptr;
-  QAction* hjaelp_ = nullptr;
   QWidget* klient_ = nullptr;
   QScrollBar* HScrollKalibreringW = nullptr;
   CirkelShape* Shape1 = nullptr;
-
-  float barLeft_ = 120;
-  float barTop_ = 6720;
-  float barWidth_ = 7275;
-  float barHeight_ = 255;
+  KalibreringsGeometri geometri_{};  // of the load step
 };
 
 }  // namespace vesparo

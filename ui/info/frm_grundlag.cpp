@@ -1,15 +1,34 @@
 #include "ui/info/frm_grundlag.h"
 
-#include "ui/info/info_controls.h"
 #include "ui/info/info_pictures.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_design.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 
 namespace vesparo {
+
+namespace {
+
+constexpr Kontrol kDesign[] = {
+    // The page first, so that it lies beneath the note, the sign and the button where it
+    // reaches up into the strip above it on a wide screen. The load step sizes it.
+    {"Image1", Art::Billede, kVindue, kReferenceside, 0, 1680, 11175, 8535},
+    // The note's figure is the constant of the loss model, written with a point as it was
+    // typed, whatever the user's decimal separator.
+    {"Label1", Art::NoteEtiket, kVindue,
+     "K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: 0.02971487",
+     712, 60, 3135, 495, 0},
+    {"Command1", Art::Knap, kVindue, "Tilbage til Vesparo", 3960, 120, 2295, 375, 1},
+    {"Image2", Art::Billede, kVindue, kAdvarselIkon, 120, 72, 384, 384},
+};
+
+}  // namespace
 
 frmGrundlag::frmGrundlag(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -19,34 +38,21 @@ frmGrundlag::frmGrundlag(QWidget* owner)
   setWindowIcon(VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
   setFont(VinduesSkrift());
 
-  // The page first, so that it lies beneath the note, the sign and the button where it
-  // reaches up into the strip above it on a wide screen.
-  auto* image1 = new QLabel(this);
-  image1->setObjectName(QStringLiteral("Image1"));
-  image1->setPixmap(QPixmap(QString::fromLatin1(kReferenceside)));
-  image1->setScaledContents(true);  // stretched to fill, the page's own aspect not kept
-  image1->setGeometry(PxRect(0, 1680, 11175, 8535));
-
-  // The note's figure is the constant of the loss model, written with a point as it was
-  // typed, whatever the user's decimal separator.
-  NoteEtiket(this, QStringLiteral("Label1"), 712, 60, 3135, 495,
-             QStringLiteral("K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: "
-                            "0.02971487"));
-
-  command1_ = new QPushButton(QStringLiteral("Tilbage til Vesparo"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setGeometry(PxRect(3960, 120, 2295, 375));
-  command1_->setAutoDefault(true);  // Enter presses it while it has the focus
+  const Kontroller k = ByggKontroller(this, kDesign);
+  side_ = k.hent<QLabel>("Image1");
+  command1_ = k.hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
-  IkonKontrol(this, QStringLiteral("Image2"), 120, 72, QString::fromLatin1(kAdvarselIkon));
+  Indlaes();
+  command1_->setFocus();
+}
 
-  // Load step.
+// The window as large as the screen, opened maximised, and the page across its full width.
+void frmGrundlag::Indlaes() {
   geometri_ = BeregnGrundlagGeometri(SkaermStoerrelseTwips());
   resize(PxSize(geometri_.vinduesBredde, geometri_.vinduesHoejde));
-  image1->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
+  side_->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
   setWindowState(Qt::WindowMaximized);
-  command1_->setFocus();
 }
 
 // The border is fixed: once the window has its maximised size, the user cannot change it.

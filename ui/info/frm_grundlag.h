@@ -27,7 +27,10 @@ class frmGrundlag : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Indlaes();
+
   GrundlagGeometri geometri_{};
+  QLabel* side_ = nullptr;  // Image1, the reference page
   QPushButton* command1_ = nullptr;
   bool laast_ = false;
 };

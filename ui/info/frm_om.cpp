@@ -1,37 +1,50 @@
 #include "ui/info/frm_om.h"
 
-#include "ui/info/info_controls.h"
 #include "ui/info/info_pictures.h"
 #include "ui/info/system_info_launcher.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
-#include "ui/platform/system_colours.h"
+#include "ui/platform/screen.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_design.h"
 #include "vesparo_version.h"
 
+#include <QLabel>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace vesparo {
 
 namespace {
 
-// The design names "MS Sans Serif", which a Linux desktop does not have. The window font's
-// family stands in for it at the same point size, taken at 96 dpi and set in pixels like
-// the rest of the layout (9.6 points = 13 pixels, 13.8 points = 18 pixels); the texts fit
-// their labels at these sizes.
-QFont SansSerif(double punkter, bool fed) {
-  QFont f = VinduesSkrift();
-  f.setPixelSize(static_cast<int>(std::lround(punkter * 96.0 / 72.0)));
-  f.setBold(fed);
-  return f;
-}
+// The client area.
+constexpr int kKlientBredde = 5736;
+constexpr int kKlientHoejde = 5400;
 
-void SortTekst(QLabel* label) {
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, FastFarve(0x00000000));
-  label->setPalette(pal);
-}
+// "MS Sans Serif" in the design is drawn in the window's family at the same sizes.
+constexpr Skrift kTekst{9.6};
+constexpr Skrift kFed{9.6, true};
+constexpr Skrift kTitel{13.8, true};
+
+constexpr Kontrol kDesign[] = {
+    // OK is the default and the cancel button, with the focus when the window opens.
+    SomStandardknap({"cmdOK", Art::Knap, kVindue, "OK", 4245, 4425, 1260, 345, 0}),
+    // The program icon on the application-workspace colour, inside the standard sunken
+    // border two pixels wide: the 32 x 32 picture plus its border.
+    {"picIcon", Art::Billedboks, kVindue, kProgramIkon, 240, 240, 432, 432, 1, Justering::Venstre,
+     kIngenIndeks, 0x8000000C, {}, 2},
+    // Alt+S presses it; Enter presses it while it has the focus.
+    {"cmdSysInfo", Art::Knap, kVindue, "&System Info...", 4260, 4875, 1245, 345, 2},
+    MedFarve(MedSkrift({"lblDescription", Art::Etiket, kVindue, "", 1080, 2520, 3885, 1770, 3}, kTekst), kSort),
+    MedFarve({"lblDisclaimer", Art::Etiket, kVindue, "", 255, 4440, 3870, 825, 4}, kSort),
+    MedFarve(MedSkrift({"lblTitle", Art::Etiket, kVindue, "Application Title", 1050, 240, 3885, 480, 5},
+                       kTitel),
+             kSort),
+    MedSkrift({"lblVersion", Art::Etiket, kVindue, "Version", 1080, 2160, 3885, 465, 6}, kTekst),
+    MedSkrift({"Label1", Art::Etiket, kVindue, "", 1080, 840, 3975, 255, 7}, kFed),
+    // One etched separator: the white line, and the grey one on top of it.
+    Linje("Line1", 0, 120, 4320, 5675, kHvid, 2),
+    Linje("Line1", 1, 120, 4320, 5690, kGraa, 1),
+};
 
 }  // namespace
 
@@ -44,84 +57,40 @@ frmOm::frmOm(QWidget* owner)
   setFont(VinduesSkrift());
   setWindowModality(Qt::ApplicationModal);
 
-  // Tab order 0: OK, default and cancel button, with the focus when the window opens.
-  cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK_->setGeometry(PxRect(4245, 4425, 1260, 345));
-  cmdOK_->setDefault(true);
+  hentKontroller(ByggKontroller(this, kDesign));
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-
-  // The program icon on the application-workspace colour, inside a standard sunken border
-  // two pixels wide: the 32 x 32 picture plus its border.
-  auto* picIcon = new QLabel(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  picIcon->setLineWidth(2);
-  QPalette pal = picIcon->palette();
-  pal.setColor(QPalette::Window, Farve(SystemFarve::ProgramArbejdsflade, palette()));
-  picIcon->setPalette(pal);
-  picIcon->setAutoFillBackground(true);
-  picIcon->setAlignment(Qt::AlignCenter);
-  picIcon->setPixmap(IkonPixmap(QString::fromLatin1(kProgramIkon)));
-  picIcon->setGeometry(Px(240), Px(240), 32 + 4, 32 + 4);
-
-  // Alt+S presses it; Enter presses it while it has the focus.
-  cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
-  cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
-  cmdSysInfo_->setGeometry(PxRect(4260, 4875, 1245, 345));
   connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
-
-  lblDescription_ = Etiket(this, QStringLiteral("lblDescription"), 1080, 2520, 3885, 1770);
-  lblDescription_->setFont(SansSerif(9.6, false));
-  SortTekst(lblDescription_);
-  lblDisclaimer_ = Etiket(this, QStringLiteral("lblDisclaimer"), 255, 4440, 3870, 825);
-  SortTekst(lblDisclaimer_);
-  lblTitle_ = Etiket(this, QStringLiteral("lblTitle"), 1050, 240, 3885, 480,
-                     QStringLiteral("Application Title"));
-  lblTitle_->setFont(SansSerif(13.8, true));
-  SortTekst(lblTitle_);
-  lblVersion_ = Etiket(this, QStringLiteral("lblVersion"), 1080, 2160, 3885, 465,
-                       QStringLiteral("Version"));
-  lblVersion_->setFont(SansSerif(9.6, false));
-  label1_ = Etiket(this, QStringLiteral("Label1"), 1080, 840, 3975, 255);
-  label1_->setFont(SansSerif(9.6, true));
-
-  // One etched separator: the white line, and the grey one on top of it.
-  NavngivIndekseret(new LinjeKontrol(this, 120, 4320, 5675, FastFarve(kHvidLinje), 2), "Line1", 0);
-  NavngivIndekseret(new LinjeKontrol(this, 120, 4320, 5690, FastFarve(kGraaLinje), 1), "Line1", 1);
-
-  const QSize klient = PxSize(5736, 5400);
-  setFixedSize(klient);
-  CentrerPaaSkaerm(this);
+  setFixedSize(PxSize(kKlientBredde, kKlientHoejde));
+  CentrerVedFoersteVisning(this);
 
   Indlaes();
   cmdOK_->setFocus();
 }
 
+void frmOm::hentKontroller(const Kontroller& k) {
+  cmdOK_ = k.hent<QPushButton>("cmdOK");
+  cmdSysInfo_ = k.hent<QPushButton>("cmdSysInfo");
+  etiketter_.description = k.hent<QLabel>("lblDescription");
+  etiketter_.disclaimer = k.hent<QLabel>("lblDisclaimer");
+  etiketter_.title = k.hent<QLabel>("lblTitle");
+  etiketter_.version = k.hent<QLabel>("lblVersion");
+  etiketter_.label1 = k.hent<QLabel>("Label1");
+}
+
+// The texts: the program's title and version, the warning, the copyright notice and the
+// description in two lines.
 void frmOm::Indlaes() {
   const QString titel = QString::fromUtf8(kProgramTitel);
   setWindowTitle(QStringLiteral("Om ") + titel);
-  lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
-                           .arg(kVersionMajor)
-                           .arg(kVersionMinor)
-                           .arg(kVersionRevision));
-  lblTitle_->setText(titel + QChar(0x00AE));
-  lblDisclaimer_->setText(QString::fromUtf8(kOmAdvarsel));
-  label1_->setText(QString::fromUtf8(kOmOphavsret));
-  lblDescription_->setText(QString::fromUtf8(kOmBeskrivelse1) + QLatin1Char('\n') +
-                           QString::fromUtf8(kOmBeskrivelse2));
-}
-
-}  // namespace vesparo
-
-namespace vesparo {
-
-void frmOm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!centreret_) {
-    centreret_ = true;
-    CentrerPaaSkaerm(this);
-  }
+  etiketter_.version->setText(QStringLiteral("Version %1.%2.%3")
+                                  .arg(kVersionMajor)
+                                  .arg(kVersionMinor)
+                                  .arg(kVersionRevision));
+  etiketter_.title->setText(titel + QChar(0x00AE));
+  etiketter_.disclaimer->setText(QString::fromUtf8(kOmAdvarsel));
+  etiketter_.label1->setText(QString::fromUtf8(kOmOphavsret));
+  etiketter_.description->setText(QString::fromUtf8(kOmBeskrivelse1) + QLatin1Char('\n') +
+                                  QString::fromUtf8(kOmBeskrivelse2));
 }
 
 }  // namespace vesparo

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace vesparo {
 
+class Kontroller;
+
 // The About window's fixed texts.
 inline constexpr const char* kOmAdvarsel = "";
 inline constexpr const char* kOmOphavsret = "Copyright © 2026 QN VAND ApS";
@@ -30,20 +32,20 @@ class frmOm : public QDialog {
   QPushButton* cmdOK() const { return cmdOK_; }
   QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  bool centreret_ = false;
+  void hentKontroller(const Kontroller& k);
   void Indlaes();
 
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdSysInfo_ = nullptr;
-  QLabel* lblDescription_ = nullptr;
-  QLabel* lblDisclaimer_ = nullptr;
-  QLabel* lblTitle_ = nullptr;
-  QLabel* lblVersion_ = nullptr;
-  QLabel* label1_ = nullptr;
+  // The labels whose texts the load step sets.
+  struct {
+    QLabel* description = nullptr;  // lblDescription
+    QLabel* disclaimer = nullptr;   // lblDisclaimer
+    QLabel* title = nullptr;        // lblTitle
+    QLabel* version = nullptr;      // lblVersion
+    QLabel* label1 = nullptr;       // Label1, the copyright notice
+  } etiketter_;
 };
 
 }  // namespace vesparo

@@ -18,11 +18,9 @@ class frmSaadan : public QWidget {
 
   QPushButton* Command2() const { return command2_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  bool centreret_ = false;
+  void saetVindue();
+
   QPushButton* command2_ = nullptr;
 };
 

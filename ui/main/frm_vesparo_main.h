@@ -3,9 +3,12 @@
 // activation of the window runs one full recalculation, Beregn.
 #pragma once
 
+#include "ui/main/main_window_layout.h"
+
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,25 +56,31 @@ class frmVesparoMain : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void byggKontroller();
   void byggMenuer();
-  void indlaes();
+  void byggKontroller();
+  void saetLinkadresser(const Kontroller& k);
+  void saetTilgaengeligeNavne(const Kontroller& k);
+  void hentKontroller(const Kontroller& k);
+  void forbindSkydere();
+  void saetGendannetStoerrelse();
+  void Indlaes();
   double kalibrering();
   void advarOmKalibrering(const QString& besked);
 
   QWidget* klient_ = nullptr;
-  QGroupBox* frameOe_ = nullptr;
-  CirkelShape* shapeOe_ = nullptr;
   StatusBar* statusBar_ = nullptr;
-  QScrollBar* hScrollOe_ = nullptr;
-  QScrollBar* hScrollBar_ = nullptr;
-  QScrollBar* hScrollKubikPris_ = nullptr;
-  QLineEdit* textOe_ = nullptr;
-  QLineEdit* textBar_ = nullptr;
-  QLineEdit* textKrPerKubik_ = nullptr;
-  QLineEdit* textAreal_ = nullptr;
-  // In the order Beregn writes them: TextLSek, TextKrSek, ... TextMAr, TextKrAr.
-  QLineEdit* tab_[12] = {};
+  // The hole: the circle and the frame it is centred in.
+  struct {
+    QGroupBox* frame = nullptr;  // FrameØ
+    CirkelShape* shape = nullptr;  // ShapeØ
+  } hul_;
+  struct {
+    QScrollBar* oe = nullptr;  // HScrollØ
+    QScrollBar* bar = nullptr;  // HScrollBar
+    QScrollBar* kubikPris = nullptr;  // HScrollKubikPris
+  } skydere_;
+  // The text boxes in the order of their fields.
+  std::array<QLineEdit*, std::size(hovedvindue::kFelter)> felter_{};
 
   QSize gendannet_;
   // The last unusable calibration text the user was told about, so that a drag, which

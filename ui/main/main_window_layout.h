@@ -5,24 +5,19 @@
 // it, converting at 15 twips per pixel.
 #pragma once
 
+#include "model/loss.h"
+#include "ui/platform/window_design.h"
+
 namespace vesparo::hovedvindue {
 
-enum class Art { Billede, Ramme, Tekstboks, Figur, Rullebjaelke, Etiket, Statuslinje, Link };
-enum class Justering { Venstre, Centreret, Hoejre };
+// The maker: a company of our own invention, with a reserved example domain and a
+// telephone number that is obviously not real.
+inline constexpr const char* kFirmanavn = "QN VAND ApS";
+inline constexpr const char* kWebAdresse = "https://www.example.com";
+inline constexpr const char* kMailAdresse = "info@example.com";
 
-inline constexpr int kIngenTab = -1;
-// The container of the controls placed directly on the window.
-inline constexpr const char* kVindue = "";
-
-struct Kontrol {
-  const char* navn;
-  Art art;
-  const char* i;      // the container's name, kVindue for the window
-  const char* tekst;  // caption of frames and labels
-  int left, top, width, height;
-  int tab;
-  Justering justering = Justering::Venstre;  // text boxes only
-};
+// The links' font, 7.8 points; every other control uses the window's font.
+inline constexpr Skrift kLinkSkrift{7.8};
 
 // The window's client area in the restored state, below the menu bar.
 inline constexpr int kKlientBredde = 11484;
@@ -31,7 +26,10 @@ inline constexpr int kKlientHoejde = 8340;
 // In order of creation: a container comes before what it holds, and later controls lie
 // above earlier ones.
 inline constexpr Kontrol kKontroller[] = {
-    {"Picture2", Art::Billede, kVindue, "", 120, 120, 2124, 504, 39},
+    // The logo box sizes itself to its picture, 177 × 42 pixels, on the window-background
+    // colour.
+    {"Picture2", Art::Billedboks, kVindue, ":/main/logo.png", 120, 120, 2124, 504, 39,
+     Justering::Venstre, kIngenIndeks, 0x80000005},
     {"FrameØ", Art::Ramme, kVindue, "Lækagehulstværsnit", 120, 1800, 6240, 6240, 22},
     {"FrameTxtAreal", Art::Ramme, "FrameØ", "Areal i mm2 =", 120, 5520, 1215, 615, 33},
     {"TextAreal", Art::Tekstboks, "FrameTxtAreal", "", 120, 240, 975, 285, 34, Justering::Centreret},
@@ -72,53 +70,61 @@ inline constexpr Kontrol kKontroller[] = {
     {"LabelKrSek", Art::Etiket, "FrameEval", "Kr./Sek", 120, 630, 855, 255, 24},
     {"LabelLSek", Art::Etiket, "FrameEval", "Liter/Sek. ", 120, 255, 735, 255, 23},
     {"StatusBar1", Art::Statuslinje, kVindue, "", 0, 8100, 11484, 240, 16},
-    {"VBCLNKHyperLinkWL2", Art::Link, kVindue, "", 240, 1440, 1812, 216, 42},
-    {"VBCLNKHyperLinkWL1", Art::Link, kVindue, "", 240, 1200, 1590, 225, 41},
+    // The links: the web address in full, the mail address without its scheme.
+    {"VBCLNKHyperLinkWL2", Art::Link, kVindue, kWebAdresse, 240, 1440, 1812, 216, 42,
+     Justering::Venstre, kIngenIndeks, kStandardFarve, kLinkSkrift},
+    {"VBCLNKHyperLinkWL1", Art::Link, kVindue, kMailAdresse, 240, 1200, 1590, 225, 41,
+     Justering::Venstre, kIngenIndeks, kStandardFarve, kLinkSkrift},
     {"LblQN", Art::Etiket, kVindue, "QN VAND APS Fon: 12 34 56 78 ", 240, 960, 2415, 255, 40},
 };
 
-struct Skyder {
-  const char* navn;
-  int minimum, maksimum, pil, side;
-};
-
+// The three inputs' ranges and steps: 0.1 mm of diameter, 0.1 bar, 0.01 kr per m³.
 inline constexpr Skyder kSkydere[] = {
     {"HScrollØ", 0, 1000, 1, 10},
     {"HScrollBar", 0, 100, 1, 1},
     {"HScrollKubikPris", 0, 5000, 1, 10},
 };
 
-// Which caption names a text box or slider for assistive technology: the label beside a
-// result box, the frame around an input.
-struct Navngivning {
-  const char* kontrol;
+// The caption that names each slider for assistive technology: the frame around it.
+inline constexpr Navngivning kSkyderNavne[] = {
+    {"HScrollØ", "Frame2"},
+    {"HScrollBar", "Frame1"},
+    {"HScrollKubikPris", "Frame3"},
+};
+
+// The sixteen text boxes in the order the recalculation writes them: the three inputs, the
+// area and the twelve results. Each shows one field of the recalculation's record, as plain
+// number text or with three decimals, and is named for assistive technology by the caption
+// beside it: the frame around an input or the area, the unit label of a result.
+enum class Talformat { Tal, TreDecimaler };
+
+struct Felt {
+  const char* boks;
+  double TabResultat::*vaerdi;
+  Talformat format;
   const char* navnFra;
 };
 
-inline constexpr Navngivning kTilgaengeligeNavne[] = {
-    {"TextØ", "Frame2"},          {"HScrollØ", "Frame2"},
-    {"TextBar", "Frame1"},        {"HScrollBar", "Frame1"},
-    {"TextKrPerKubik", "Frame3"}, {"HScrollKubikPris", "Frame3"},
-    {"TextAreal", "FrameTxtAreal"},
-    {"TextLSek", "LabelLSek"},    {"TextKrSek", "LabelKrSek"},
-    {"TextLMin", "LabelLMin"},    {"TextKrMin", "LabelKrMin"},
-    {"TextMH", "LabelM3H"},       {"TextKrH", "LabelKrH"},
-    {"TextMD", "LabelM3D"},       {"TextKrD", "LabelKrD"},
-    {"TextMM", "LabelMM"},        {"TextKrMd", "LabelKrM"},
-    {"TextMAr", "LabelM3A"},      {"TextKrAr", "LabelKrA"},
+inline constexpr Felt kFelter[] = {
+    {"TextØ", &TabResultat::Diameter, Talformat::Tal, "Frame2"},
+    {"TextBar", &TabResultat::Bar, Talformat::Tal, "Frame1"},
+    {"TextKrPerKubik", &TabResultat::KrPerKubik, Talformat::Tal, "Frame3"},
+    {"TextAreal", &TabResultat::Areal, Talformat::TreDecimaler, "FrameTxtAreal"},
+    {"TextLSek", &TabResultat::LSek, Talformat::TreDecimaler, "LabelLSek"},
+    {"TextKrSek", &TabResultat::KrSek, Talformat::TreDecimaler, "LabelKrSek"},
+    {"TextLMin", &TabResultat::LMin, Talformat::TreDecimaler, "LabelLMin"},
+    {"TextKrMin", &TabResultat::KrMin, Talformat::TreDecimaler, "LabelKrMin"},
+    {"TextMH", &TabResultat::MH, Talformat::TreDecimaler, "LabelM3H"},
+    {"TextKrH", &TabResultat::KrH, Talformat::TreDecimaler, "LabelKrH"},
+    {"TextMD", &TabResultat::MD, Talformat::TreDecimaler, "LabelM3D"},
+    {"TextKrD", &TabResultat::KrD, Talformat::TreDecimaler, "LabelKrD"},
+    {"TextMM", &TabResultat::MM, Talformat::TreDecimaler, "LabelMM"},
+    {"TextKrMd", &TabResultat::KrMd, Talformat::TreDecimaler, "LabelKrM"},
+    {"TextMAr", &TabResultat::MAr, Talformat::TreDecimaler, "LabelM3A"},
+    {"TextKrAr", &TabResultat::KrAr, Talformat::TreDecimaler, "LabelKrA"},
 };
 
 // StatusBar1's six panels, numbered from 1 in this order.
-enum class PanelArt { Tekst, Dato, Tid };
-
-struct StatusPanel {
-  PanelArt art;
-  const char* tekst;
-  Justering justering;
-  bool fjeder;  // a spring panel shares the free width; the others keep theirs
-  int bredde;   // twips: the fixed width, or a spring panel's width when created
-};
-
 inline constexpr StatusPanel kStatusPaneler[] = {
     {PanelArt::Tekst, "Skærmopløsningn: ", Justering::Venstre, false, 1452},
     {PanelArt::Tekst, "", Justering::Venstre, true, 96},
@@ -130,10 +136,5 @@ inline constexpr StatusPanel kStatusPaneler[] = {
 
 // The panel that shows the screen resolution.
 inline constexpr int kOploesningsPanel = 2;
-
-// The maker: a company of our own invention, with a reserved example domain and a
-// telephone number that is obviously not real.
-inline constexpr const char* kWebAdresse = "https://www.example.com";
-inline constexpr const char* kMailAdresse = "info@example.com";
 
 }  // namespace vesparo::hovedvindue

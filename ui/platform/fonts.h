@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <cmath>
+
 namespace vesparo {
 
 // Liberation Sans has the metrics of Arial, close to the dialog font the layout was made
@@ -17,10 +19,14 @@ inline QFont VinduesSkrift() {
   return f;
 }
 
-// The links' font, "7.8 points": a pixel smaller than the window's.
-inline QFont LinkSkrift() {
+// The window's family at a size given in points, taken at 96 dpi and set in pixels like the
+// rest of the layout: 7.8 points (the links) are 10 pixels, 9.6 points 13, 13.8 points 18.
+// The About window's "MS Sans Serif", which a Linux desktop does not have, is drawn in it
+// too; its texts fit their labels at these sizes.
+inline QFont VinduesSkrift(double punkter, bool fed) {
   QFont f = VinduesSkrift();
-  f.setPixelSize(10);
+  f.setPixelSize(static_cast<int>(std::lround(punkter * 96.0 / 72.0)));
+  f.setBold(fed);
   return f;
 }
 

@@ -1,7 +1,7 @@
 // Every window of the program is one shared instance of its class. Showing a window that
 // is not loaded creates it (its constructor is its load step) and shows it; showing one
-// that is open only brings it to the front; closing it destroys it, so that the next show
-// creates it afresh.
+// that is open only brings it to the front, restoring it when minimised; closing it
+// destroys it, so that the next show creates it afresh.
 #pragma once
 
 #include <QPointer>
@@ -36,7 +36,8 @@ W* VisDeltInstans(Make make) {
     slot->setAttribute(Qt::WA_DeleteOnClose);
     slot->show();
   } else {
-    if (slot->isMinimized()) slot->showNormal();
+    // A minimised window comes back as it was: a maximised one maximised.
+    if (slot->isMinimized()) slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
     slot->raise();
     slot->activateWindow();
   }

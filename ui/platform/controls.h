@@ -1,0 +1,122 @@
+// The kinds of control that the program's windows are made of, each written once: the flat
+// read-only text box, the horizontal scroll bar, the engraved frame, labels (plain and the
+// white note label), images and picture boxes, the lines of an etched rule and the command
+// button. The circle is CirkelShape (circle_shape.h), the status bar and the link have
+// headers of their own. The window builder (window_design.h) creates them from a window's
+// design table; nothing here knows about a particular window.
+#pragma once
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace vesparo {
+
+// A read-only text box drawn flat: no sunken edge, a thin single line around the field so
+// that the figures still read as fields on the grey window. It takes the focus, and its
+// text can be selected and copied. With the focus, the thin line becomes a frame two pixels
+// wide in the scheme's highlight colour, so that a keyboard user sees where the focus is.
+class FladTekstboks : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit FladTekstboks(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal scroll bar that the keyboard works as it points. Qt's scroll bars invert
+// their controls so that Up decreases a vertical bar; on a horizontal bar that would turn
+// Right into a step towards the minimum. Here Left and Right, on the main keys and on the
+// keypad with NumLock off, step towards the end they point at, also in a right-to-left
+// layout (where the minimum lies to the right). Up, Down, Page Up, Page Down, Home and End
+// keep QScrollBar's own behaviour. The bar takes the focus from the keyboard and the mouse,
+// and while it has the focus a frame in the highlight colour runs around it.
+class Rullebjaelke : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit Rullebjaelke(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame with its caption set into the top edge of an engraved line, as a dialog frame is
+// drawn; the caption band is part of the frame, and the controls inside are placed from the
+// frame's own top-left corner. The frame covers what lies beneath it in its container. A
+// screen reader names it by its own caption (Qt would otherwise name a frame inside a frame
+// after the outer one).
+class Ramme : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  Ramme(const QString& titel, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A label: plain text from the top left, wrapped at the label's width, never resized to
+// fit; it takes no focus.
+class Etiket : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit Etiket(const QString& tekst, QWidget* parent);
+};
+
+// The white note of the how-to and basis windows: its text stands on a field of its own,
+// painted opaque, inside a thin single line. Field and text take the colours of a text
+// box's field and text, a pair that contrasts in every colour scheme (white and black in
+// the standard light scheme). The border keeps the text left-aligned like the rest of the
+// program's texts.
+class NoteEtiket : public Etiket {
+  Q_OBJECT
+
+ public:
+  explicit NoteEtiket(const QString& tekst, QWidget* parent);
+};
+
+// The horizontal line of an etched rule, `bredde` pixels high, covering the pixel rows from
+// its top downwards in one fixed colour. A line may run past its container's edge; the
+// container cuts it off there. A rule is a white line two pixels high with a grey line of
+// one pixel created after it at the same height: the grey lies on the upper row, and the
+// white row shows directly beneath it.
+class LinjeKontrol : public QWidget {
+  Q_OBJECT
+
+ public:
+  LinjeKontrol(QColor farve, QWidget* parent);
+
+  QColor farve() const { return farve_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor farve_;
+};
+
+// The first image of an icon file, the one with the most colours, unscaled; or a bitmap.
+QPixmap Billedfil(const QString& sti);
+
+// A window icon from an icon file: for each size in the file, the first (fullest-colour)
+// image of that size.
+QIcon VinduesIkon(const QString& sti);
+
+// Contrast ratio of two colours as the accessibility guidelines define it, from 1 (the
+// same) to 21 (black on white).
+double Kontrast(const QColor& a, const QColor& b);
+
+// A fixed text colour where it reads on `baggrund` (4.5 : 1 or more), otherwise the colour
+// scheme's own text colour `systemets`: a design's black text stays black on a light
+// window and gives way in a dark scheme.
+QColor LaesbarTekstfarve(const QColor& fast, const QColor& baggrund, const QColor& systemets);
+
+}  // namespace vesparo
