@@ -46,6 +46,13 @@ class TestInfoWithMain : public QObject {
     QTest::mouseClick(hoved_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
   }
 
+  // The help menu's entries that open a window beside the main window, by action name.
+  static void IkkeModaleMenupunkter() {
+    QTest::addColumn<QString>("menupunkt");
+    QTest::newRow("Sådan gør du") << QStringLiteral("Sådangørdu");
+    QTest::newRow("Grundlag") << QStringLiteral("Grunddlag");
+  }
+
  private slots:
   void init() {
     beskeder_ = std::make_unique<test::MessageCatcher>();
@@ -98,11 +105,7 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(Felt(), QString::number(Skyder()->value() / 10.0).replace(QLatin1Char('.'), QLatin1Char(',')));
   }
 
-  void skyderneVirkerMensVinduetErAabent_data() {
-    QTest::addColumn<QString>("menupunkt");
-    QTest::newRow("Sådan gør du") << QStringLiteral("Sådangørdu");
-    QTest::newRow("Grundlag") << QStringLiteral("Grunddlag");
-  }
+  void skyderneVirkerMensVinduetErAabent_data() { IkkeModaleMenupunkter(); }
 
   void skyderneVirkerMensVinduetErAabent() {
     QFETCH(QString, menupunkt);
@@ -123,11 +126,7 @@ class TestInfoWithMain : public QObject {
     QVERIFY(vindue->isVisible());  // still open beside the main window
   }
 
-  void andetMenuvalgGiverSammeVindue_data() {
-    QTest::addColumn<QString>("menupunkt");
-    QTest::newRow("Sådan gør du") << QStringLiteral("Sådangørdu");
-    QTest::newRow("Grundlag") << QStringLiteral("Grunddlag");
-  }
+  void andetMenuvalgGiverSammeVindue_data() { IkkeModaleMenupunkter(); }
 
   void andetMenuvalgGiverSammeVindue() {
     QFETCH(QString, menupunkt);
