@@ -11,6 +11,7 @@
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
+#include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"
 
@@ -148,8 +149,8 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(d->YdreStoerrelseTwips(),
              QSizeF((d->width() + 6) * 15.0, (d->height() + 25) * 15.0));
 
-    // Centred on the screen, decorations included.
-    const QRect skaerm = d->screen()->geometry();
+    // Centred in the screen's work area, decorations included.
+    const QRect skaerm = d->screen()->availableGeometry();
     QVERIFY(qAbs(d->x() + (d->width() + 6) / 2 - skaerm.center().x()) <= 1);
     QVERIFY(qAbs(d->y() + (d->height() + 25) / 2 - skaerm.center().y()) <= 1);
 
@@ -175,6 +176,17 @@ class TestDialogKalibrering : public QObject {
              qPrintable(QStringLiteral("%1 sizes").arg(stoerrelser.size())));
     const QImage ikon = d->windowIcon().pixmap(QSize(32, 32)).toImage();
     QCOMPARE(ikon.pixelColor(1, 1), QColor(192, 192, 192));  // light grey, not transparent
+  }
+
+  // A work area away from 0,0: the primary screen right of another, a panel at the top.
+  void centreretIArbejdsomraadet() {
+    const QRect omraade(1280, 32, 1024, 736);
+    vesparo::SaetArbejdsomraadeForTest(omraade);
+    DialogKalibrering* d = Aabn();
+    vesparo::SaetArbejdsomraadeForTest(std::nullopt);
+    QVERIFY(d);
+    QVERIFY(qAbs(d->x() + (d->width() + 6) / 2 - omraade.center().x()) <= 1);
+    QVERIFY(qAbs(d->y() + (d->height() + 25) / 2 - omraade.center().y()) <= 1);
   }
 
   void fokusBliverPaaBaren() {

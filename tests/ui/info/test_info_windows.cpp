@@ -537,6 +537,69 @@ class TestInfoWindows : public QObject {
     QVERIFY(aabenEfterKlik);
   }
 
+  // On a desktop whose work area starts away from 0,0 (a primary screen right of another,
+  // a panel at the top), the how-to and About windows open in its middle all the same.
+  void centreretIArbejdsomraadet() {
+    const QRect omraade(1280, 32, 1024, 736);
+    SaetArbejdsomraadeForTest(omraade);
+    const auto paaMidten = [&](const QWidget* w) {
+      const QPoint d = w->frameGeometry().center() - omraade.center();
+      return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+    };
+    QWidget* saadan = VisSaadan(ejer_);
+    QVERIFY(QTest::qWaitForWindowExposed(saadan));
+    const bool saadanPaaMidten = paaMidten(saadan);
+    bool omPaaMidten = false;
+    MensOmErAaben(ejer_, [&](frmOm* om) { omPaaMidten = om && paaMidten(om); });
+    SaetArbejdsomraadeForTest(std::nullopt);
+    QVERIFY(saadanPaaMidten);
+    QVERIFY(omPaaMidten);
+  }
+
+  // Minimised and chosen again from the menu, the basis window comes back maximised, as it
+  // was.
+  void grundlagKommerTilbageMaksimeret() {
+    QWidget* w = VisGrundlag(ejer_);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->isMaximized());
+    w->showMinimized();
+    QTRY_VERIFY(w->isMinimized());
+    QCOMPARE(VisGrundlag(ejer_), w);
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(w->isMaximized());
+  }
+
+  // The About window's texts are black as designed on the light window, and take the
+  // scheme's text colour where black would not read on a dark one.
+  void omTeksterLaesesIMoerktTema() {
+    QPalette moerk;
+    moerk.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    moerk.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    moerk.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    moerk.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    QStringList lyst, moerkt;
+    const auto maal = [](QStringList& ud) {
+      return [&ud](frmOm* om) {
+        for (QLabel* l : om->findChildren<QLabel*>()) {
+          if (l->objectName() == QStringLiteral("picIcon")) continue;
+          const QPalette& p = l->palette();
+          ud << QStringLiteral("%1 %2 %3")
+                    .arg(l->objectName(), p.color(QPalette::WindowText).name())
+                    .arg(Kontrast(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 4.5);
+        }
+      };
+    };
+    MensOmErAaben(ejer_, maal(lyst));
+    QApplication::setPalette(moerk);
+    MensOmErAaben(ejer_, maal(moerkt));
+    QApplication::setPalette(QPalette());
+    for (const QString& l : lyst) QVERIFY2(l.endsWith(QStringLiteral(" 1")), qPrintable(l));
+    for (const QString& l : moerkt) QVERIFY2(l.endsWith(QStringLiteral(" 1")), qPrintable(l));
+    for (const char* sort : {"lblTitle", "lblDescription", "lblDisclaimer"}) {
+      QVERIFY(lyst.contains(QStringLiteral("%1 #000000 1").arg(QLatin1String(sort))));
+    }
+  }
+
   void omEnInstans() {
     QPointer<frmOm> foerste;
     int antalEfterAndenVisning = -1;
