@@ -6,7 +6,38 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vesparo {
+
+namespace {
+
+// WCAG 2 contrast ratio of two colours.
+double Kontrast(const QColor& a, const QColor& b) {
+  auto luminans = [](const QColor& c) {
+    auto lineaer = [](double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaer(c.redF()) + 0.7152 * lineaer(c.greenF()) + 0.0722 * lineaer(c.blueF());
+  };
+  const double la = luminans(a);
+  const double lb = luminans(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The scheme's link colour, moved towards its text colour just as far as it takes to read
+// at 4.5:1 on the field: a dark scheme may hand out a link blue made for light fields.
+QColor Laeselig(const QColor& link, const QColor& felt, const QColor& tekst) {
+  QColor c = link;
+  for (int trin = 1; trin <= 20 && Kontrast(c, felt) < 4.5; ++trin) {
+    const double t = trin / 20.0;
+    c = QColor::fromRgbF(static_cast<float>(link.redF() * (1 - t) + tekst.redF() * t),
+                         static_cast<float>(link.greenF() * (1 - t) + tekst.greenF() * t),
+                         static_cast<float>(link.blueF() * (1 - t) + tekst.blueF() * t));
+  }
+  return c;
+}
+
+}  // namespace
 
 HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QWidget(parent), fontHot_(font()) {
   setCursor(Qt::PointingHandCursor);
@@ -66,8 +97,9 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Link blue at rest; while the pointer is over it the hot caption in the hot font and a
   // darker shade, so that the user sees that the text reacts.
-  const QColor farve = hot_ ? palette().color(QPalette::LinkVisited) : palette().color(QPalette::Link);
-  painter.setPen(farve);
+  const QPalette& pal = palette();
+  const QColor farve = hot_ ? pal.color(QPalette::LinkVisited) : pal.color(QPalette::Link);
+  painter.setPen(Laeselig(farve, pal.color(QPalette::Window), pal.color(QPalette::WindowText)));
   painter.setFont(hot_ ? fontHot_ : font());
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }

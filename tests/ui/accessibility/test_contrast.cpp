@@ -1,0 +1,178 @@
+// Every label, text box and link reads in the user's colour scheme, light or dark: the window is
+// grabbed as the user sees it, and inside each control the contrast between its field (the
+// colour most of its pixels have) and its text (the pixel that stands out most from the
+// field) is measured as WCAG defines it. At least 4.5:1 is required.
+#include "tests/support/test_main.h"
+#include "tests/support/windows.h"
+#include "ui/calibration/calibration.h"
+#include "ui/info/frm_om.h"
+#include "ui/info/info_windows.h"
+#include "ui/main/frm_vesparo_main.h"
+#include "ui/platform/application.h"
+#include "ui/platform/hyperlink_label.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyle>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace vesparo;
+
+namespace {
+
+// WCAG 2 relative luminance of an sRGB colour.
+double Luminans(QRgb c) {
+  auto lineaer = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lineaer(qRed(c)) + 0.7152 * lineaer(qGreen(c)) + 0.0722 * lineaer(qBlue(c));
+}
+
+double Kontrast(QRgb a, QRgb b) {
+  const double la = Luminans(a);
+  const double lb = Luminans(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Maaling {
+  QRgb felt = 0;
+  QRgb tekst = 0;
+  double kontrast = 1;
+};
+
+Maaling Maal(const QImage& billede, const QRect& r) {
+  QHash<QRgb, int> antal;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++antal[billede.pixel(x, y) | 0xff000000u];
+  Maaling m;
+  int flest = -1;
+  for (auto it = antal.constBegin(); it != antal.constEnd(); ++it)
+    if (it.value() > flest) flest = it.value(), m.felt = it.key();
+  for (auto it = antal.constBegin(); it != antal.constEnd(); ++it) {
+    const double k = Kontrast(it.key(), m.felt);
+    if (k > m.kontrast) m.kontrast = k, m.tekst = it.key();
+  }
+  return m;
+}
+
+// A dark scheme as a GNOME user with GTK's dark Adwaita gets it through Qt's GTK theme.
+QPalette MoerkPalet() {
+  QPalette p;
+  const QColor vindue(0x35, 0x35, 0x35), tekst(0xee, 0xee, 0xec), felt(0x2d, 0x2d, 0x2d);
+  p.setColor(QPalette::Window, vindue);
+  p.setColor(QPalette::WindowText, tekst);
+  p.setColor(QPalette::Base, felt);
+  p.setColor(QPalette::AlternateBase, vindue);
+  p.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
+  p.setColor(QPalette::Button, vindue);
+  p.setColor(QPalette::ButtonText, tekst);
+  p.setColor(QPalette::BrightText, QColor(0xff, 0xff, 0xff));
+  p.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
+  p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
+  p.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
+  p.setColor(QPalette::Dark, QColor(0x1b, 0x1b, 0x1b));
+  p.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
+  p.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+  p.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+  p.setColor(QPalette::ToolTipBase, QColor(0x1b, 0x1b, 0x1b));
+  p.setColor(QPalette::ToolTipText, tekst);
+  p.setColor(QPalette::PlaceholderText, QColor(0x91, 0x91, 0x8c));
+  p.setColor(QPalette::Link, QColor(0x35, 0x84, 0xe4));
+  p.setColor(QPalette::LinkVisited, QColor(0x1b, 0x6a, 0xcb));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8c));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x91, 0x91, 0x8c));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x91, 0x91, 0x8c));
+  return p;
+}
+
+QString Hex(QRgb c) { return QColor(c).name(); }
+
+}  // namespace
+
+class TestContrast : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<frmVesparoMain> hoved_;
+
+ private slots:
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != hoved_.get() && w->isVisible()) w->close();
+    hoved_.reset();
+    test::KoerUdskudteSletninger();
+  }
+
+  void everyTextReads_data() {
+    QTest::addColumn<QPalette>("palet");
+    QTest::addColumn<QString>("vindue");
+    // The calibration dialog holds neither a label nor a text box.
+    const QPalette lys = QApplication::style()->standardPalette();
+    for (const char* v : {"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"}) {
+      QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
+      QTest::addRow("dark %s", v) << MoerkPalet() << QString::fromLatin1(v);
+    }
+  }
+  void everyTextReads() {
+    QFETCH(QPalette, palet);
+    QFETCH(QString, vindue);
+    QApplication::setPalette(palet);
+    hoved_ = std::make_unique<frmVesparoMain>();
+    hoved_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    QWidget* w = hoved_.get();
+    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_.get());
+    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_.get());
+    if (vindue == QLatin1String("frmOm")) {
+      // Shown without the modal loop the menu runs it in; the same window.
+      w = new frmOm(hoved_.get());
+      w->setAttribute(Qt::WA_DeleteOnClose);
+      w->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->objectName(), vindue);
+    const QImage billede = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QStringList ulaeselige;
+    int maalt = 0;
+    QList<QWidget*> kontroller;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (!l->text().isEmpty()) kontroller << l;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (!e->text().isEmpty()) kontroller << e;
+    for (HyperlinkLabel* l : w->findChildren<HyperlinkLabel*>())
+      if (!l->caption().isEmpty()) kontroller << l;
+    for (QWidget* k : kontroller) {
+      if (!k->isVisibleTo(w)) continue;
+      // The text area without the control's frame and the focus frame around it; only the
+      // part inside the window is seen.
+      const QRect indre = QRect(k->mapTo(w, k->contentsRect().topLeft()), k->contentsRect().size())
+                              .adjusted(2, 2, -2, -2)
+                              .intersected(billede.rect());
+      if (indre.width() < 3 || indre.height() < 3) continue;
+      ++maalt;
+      const Maaling m = Maal(billede, indre);
+      if (m.kontrast < 4.5) {
+        ulaeselige << QStringLiteral("%1 %2:1 (%3 on %4)")
+                          .arg(k->objectName())
+                          .arg(m.kontrast, 0, 'f', 2)
+                          .arg(Hex(m.tekst), Hex(m.felt));
+      }
+    }
+    QVERIFY(maalt > 0);
+    QVERIFY2(ulaeselige.isEmpty(), qPrintable(ulaeselige.join(QLatin1String("; "))));
+  }
+};
+
+int main(int argc, char** argv) {
+  vesparo::test::PrepareTestEnvironment();
+  vesparo::VesparoApplication app(argc, argv);
+  TestContrast tc;
+  return QTest::qExec(&tc, argc, argv);
+}
+#include "test_contrast.moc"
