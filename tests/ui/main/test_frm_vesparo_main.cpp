@@ -81,10 +81,11 @@ class TestFrmVesparoMain : public QObject {
   QScrollBar* Skyder(const QString& navn) { return Find<QScrollBar>(navn); }
   vesparo::CirkelShape* Cirkel() { return Find<vesparo::CirkelShape>(QStringLiteral("ShapeØ")); }
 
+  // The sixteen text boxes, as the window binds them to their fields.
   static QStringList Resultatfelter() {
-    return {"TextØ",    "TextBar", "TextKrPerKubik", "TextAreal", "TextLSek", "TextKrSek",
-            "TextLMin", "TextKrMin", "TextMH",       "TextKrH",   "TextMD",   "TextKrD",
-            "TextMM",   "TextKrMd",  "TextMAr",      "TextKrAr"};
+    QStringList navne;
+    for (const auto& f : vesparo::hovedvindue::kFelter) navne << QString::fromUtf8(f.boks);
+    return navne;
   }
   QMap<QString, QString> AlleFelter() {
     QMap<QString, QString> m;
