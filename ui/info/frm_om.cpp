@@ -20,7 +20,7 @@ namespace {
 constexpr int kKlientBredde = 5736;
 constexpr int kKlientHoejde = 5400;
 
-// "MS Sans Serif" in the design is drawn in the window's family at the same sizes.
+// The larger texts: 9.6 points, and the title at 13.8 points bold, in the window's family.
 constexpr Skrift kTekst{9.6};
 constexpr Skrift kFed{9.6, true};
 constexpr Skrift kTitel{13.8, true};

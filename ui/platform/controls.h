@@ -115,7 +115,7 @@ QIcon VinduesIkon(const QString& sti);
 double Kontrast(const QColor& a, const QColor& b);
 
 // A fixed text colour where it reads on `baggrund` (4.5 : 1 or more), otherwise the colour
-// scheme's own text colour `systemets`: a design's black text stays black on a light
+// scheme's own text colour `systemets`: a window's black text stays black on a light
 // window and gives way in a dark scheme.
 QColor LaesbarTekstfarve(const QColor& fast, const QColor& baggrund, const QColor& systemets);
 

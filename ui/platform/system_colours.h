@@ -1,4 +1,4 @@
-// The system colours that the window designs name by index (&H800000nn&), mapped once to
+// The system colours that the windows' layout tables name by index (&H800000nn&), mapped once to
 // the palette roles of the user's colour scheme, so that the windows follow it.
 #pragma once
 

@@ -66,7 +66,7 @@ struct Kontrol {
   bool standardknap = false;
 };
 
-// Fixed colours of the designs.
+// Fixed colours the windows use: black text, the grey and the white line of an etched rule.
 inline constexpr unsigned kSort = 0x00000000;
 inline constexpr unsigned kGraa = 0x00808080;
 inline constexpr unsigned kHvid = 0x00FFFFFF;
