@@ -49,8 +49,10 @@ void HyperlinkLabel::setCaption(const QString& caption) {
   caption_ = caption;
   update();
   // The caption is the link's name to a screen reader.
-  QAccessibleEvent navn(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&navn);
+  if (QAccessible::isActive()) {
+    QAccessibleEvent navn(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&navn);
+  }
 }
 
 void HyperlinkLabel::setCaptionHot(const QString& caption) {

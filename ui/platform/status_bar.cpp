@@ -71,7 +71,11 @@ QString StatusBar::TimerOgMinutter(const QLocale& locale) {
 void StatusBar::vis(int index, const QString& tekst) {
   viste_[index] = tekst;
   update(rects_[index]);
-  // A screen reader reads each panel by what it shows (ui/platform/accessibility.h).
+  // A screen reader reads each panel by what it shows (ui/platform/accessibility.h); it is
+  // told only when one listens and the bar's description has its panels.
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(this);
+  if (!bar || index >= bar->childCount()) return;
   QAccessibleEvent navn(this, QAccessible::NameChanged);
   navn.setChild(index);
   QAccessible::updateAccessibility(&navn);
