@@ -23,6 +23,7 @@
 #include "bench/qt_bench_main.h"
 #include "tests/e2e/hook/first_frame.h"
 #include "ui/main/frm_vesparo_main.h"
+#include "ui/platform/application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -152,11 +153,18 @@ int BareWindowProgram(int argc, char** argv) {
 }
 
 // --first-frame=bare|main: the first window of this process, construction to first
-// frame, printed in milliseconds.
+// frame, printed in milliseconds. Each window comes after its own program's application
+// object: the bare window after a plain QApplication, frmVesparoMain after the program's
+// VesparoApplication, as app/main.cpp creates it.
 int FirstWindowProgram(int argc, char** argv, bool bare) {
-  QApplication app(argc, argv);
-  const double s = bare ? TimeToFirstFrame("bare", BareWindow)
-                        : TimeToFirstFrame("frmVesparoMain", [] { return new vesparo::frmVesparoMain; });
+  double s = 0;
+  if (bare) {
+    QApplication app(argc, argv);
+    s = TimeToFirstFrame("bare", BareWindow);
+  } else {
+    vesparo::VesparoApplication app(argc, argv);
+    s = TimeToFirstFrame("frmVesparoMain", [] { return new vesparo::frmVesparoMain; });
+  }
   std::printf("%.3f\n", s * 1e3);
   return 0;
 }

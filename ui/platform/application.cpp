@@ -1,6 +1,7 @@
 #include "ui/platform/application.h"
 
 #include "ui/platform/accessibility.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/message_box.h"
 
 #include <QLibraryInfo>
@@ -12,6 +13,11 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   // The installed desktop entry's name (packaging/), so that a Wayland desktop puts the
   // entry's name and icon on the program's windows.
   setDesktopFileName(QStringLiteral("com.example.Vesparo"));
+  // The windows' font for the whole program, its menus and message boxes too. Qt lays out
+  // text with the application's font before a control takes its window's font (a text box
+  // does so while it is being created), so with another application font the first window
+  // would load and match two fonts where it shows one.
+  setFont(VinduesSkrift());
   if (IndlaesQtsDanskeTekster(qtTekster_, QtsOversaettelser())) installTranslator(&qtTekster_);
   InstallerTilgaengelighed();
   adresseAabner_.registrer();
