@@ -7,7 +7,7 @@ bridge) inside a D-Bus session of its own (dbus-run-session), with Qt's bridge s
 (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); D-Bus starts the accessibility bus and its registry
 (at-spi2-core) on demand. The program's test automation (VESPARO_AUTOMATION=stdin) opens
 every window from the main window's menus; the reader (pyatspi) then checks
- - every window's role and title,
+ - every window's role and title, and names given inside the program (scroll bars, logo),
  - the status bar's six panels and the texts they show,
  - the two links' names, roles and their one action, which hands the address to the
    desktop's opener: a stand-in xdg-open first on PATH that writes it down, so that no real
@@ -215,6 +215,11 @@ def main():
 
         main_window = next(app.getChildAtIndex(i) for i in range(app.childCount)
                            if app.getChildAtIndex(i).name == "QN-Vesparo")
+
+        # The names given inside the program come through the bridge.
+        expect("the main window's scroll bars", sorted(b.name for b in descendants(main_window, "scroll bar")),
+               ["Angiv kubikmeterpris i Kr.", "Angiv lækagehullets diameter i mm", "Angiv trykket i Bar"])
+        expect("the logo", [i.name for i in descendants(main_window, "image")], ["QN VAND ApS"])
 
         bars = descendants(main_window, "status bar")
         expect("status bars in the main window", len(bars), 1)
