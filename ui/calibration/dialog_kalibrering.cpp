@@ -148,7 +148,8 @@ QString DialogKalibrering::VisbarKalibrering() {
 
 void DialogKalibrering::OpdaterCirkel() {
   // The thumb's position: while it is dragged, sliderMoved comes before value() follows.
-  const KalibreringsGeometri g = Geometri(static_cast<float>(HScrollKalibreringW->sliderPosition()));
+  const auto diameter = static_cast<float>(HScrollKalibreringW->sliderPosition());
+  const KalibreringsGeometri g = Geometri(diameter);
   Shape1->setWidth(g.cirkelWidth);
   Shape1->setHeight(g.cirkelHeight);
   Shape1->setLeft(g.cirkelLeft);
@@ -158,7 +159,8 @@ void DialogKalibrering::OpdaterCirkel() {
 // Centred in the work area of the owner's screen, counting the decorations as W and H do.
 void DialogKalibrering::centrer() {
   const QSize ydre(width() + 2 * kRammePx, height() + kTitellinjePx + 2 * kRammePx);
-  move(CentreretPosition(Arbejdsomraade(parentWidget() ? parentWidget()->window() : nullptr), ydre));
+  const QWidget* ejer = parentWidget() ? parentWidget()->window() : nullptr;
+  move(CentreretPosition(Arbejdsomraade(ejer), ydre));
 }
 
 void DialogKalibrering::closeEvent(QCloseEvent* event) {

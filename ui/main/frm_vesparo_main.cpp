@@ -85,39 +85,35 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmVesparoMain::byggMenuer() {
-  QMenu* filer = menuBar()->addMenu(QStringLiteral("&Filer"));
-  filer->setObjectName(QStringLiteral("Filer"));
-  filer->setProperty(kIndeksEgenskab, 0);
-  QAction* afslut = filer->addAction(QStringLiteral("Afslut"));
-  afslut->setObjectName(QStringLiteral("Afslut"));
-  afslut->setProperty(kIndeksEgenskab, 0);
-  QMenu* instillinger = filer->addMenu(QStringLiteral("Instillinger"));
-  instillinger->setObjectName(QStringLiteral("Instillinger"));
-  instillinger->setProperty(kIndeksEgenskab, 1);
-  QAction* kalibrer = instillinger->addAction(QStringLiteral("&Kalibrer"));
-  kalibrer->setObjectName(QStringLiteral("Kalibrer"));
+  QMenu* aaben[4] = {};  // the menu that the entries of each level go into
+  for (const Menupunkt& m : kMenuer) {
+    QObject* punkt = nullptr;
+    if (m.art == MenuArt::Menu) {
+      QMenu* menu = m.niveau == 1 ? menuBar()->addMenu(U(m.tekst))
+                                  : aaben[m.niveau - 1]->addMenu(U(m.tekst));
+      aaben[m.niveau] = menu;
+      punkt = menu;
+    } else {
+      punkt = aaben[m.niveau - 1]->addAction(U(m.tekst));
+    }
+    punkt->setObjectName(U(m.navn));
+    if (m.indeks != kIngenIndeks) punkt->setProperty(kIndeksEgenskab, m.indeks);
+  }
+  forbindMenuer();
+}
 
-  QMenu* hjaelp = menuBar()->addMenu(QStringLiteral("&Hjælp"));
-  hjaelp->setObjectName(QStringLiteral("Hjælp"));
-  hjaelp->setProperty(kIndeksEgenskab, 1);
-  QAction* saadan = hjaelp->addAction(QStringLiteral("&Sådan gør du"));
-  saadan->setObjectName(QStringLiteral("Sådangørdu"));
-  QAction* grundlag = hjaelp->addAction(QStringLiteral("&Grunddlag"));
-  grundlag->setObjectName(QStringLiteral("Grunddlag"));
-  QAction* om = hjaelp->addAction(QStringLiteral("&Om"));
-  om->setObjectName(QStringLiteral("Om"));
-  om->setProperty(kIndeksEgenskab, 0);
-
+void frmVesparoMain::forbindMenuer() {
+  auto kommando = [this](const char* navn) { return findChild<QAction*>(U(navn)); };
   // Afslut ends the program at once: the event loop returns and every window goes with the
   // main window; no window gets a chance to store anything on the way out.
-  connect(afslut, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
-  connect(kalibrer, &QAction::triggered, this, [this] {
+  connect(kommando("Afslut"), &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+  connect(kommando("Kalibrer"), &QAction::triggered, this, [this] {
     VisDialogKalibrering(this);
     Beregn();
   });
-  connect(saadan, &QAction::triggered, this, [this] { VisSaadan(this); });
-  connect(grundlag, &QAction::triggered, this, [this] { VisGrundlag(this); });
-  connect(om, &QAction::triggered, this, [this] { VisOm(this); });
+  connect(kommando("Sådangørdu"), &QAction::triggered, this, [this] { VisSaadan(this); });
+  connect(kommando("Grunddlag"), &QAction::triggered, this, [this] { VisGrundlag(this); });
+  connect(kommando("Om"), &QAction::triggered, this, [this] { VisOm(this); });
 }
 
 void frmVesparoMain::byggKontroller() {
@@ -154,7 +150,9 @@ void frmVesparoMain::hentKontroller(const Kontroller& k) {
   skydere_.oe = k.hent<QScrollBar>("HScrollØ");
   skydere_.bar = k.hent<QScrollBar>("HScrollBar");
   skydere_.kubikPris = k.hent<QScrollBar>("HScrollKubikPris");
-  for (std::size_t n = 0; n < std::size(kFelter); ++n) felter_[n] = k.hent<QLineEdit>(kFelter[n].boks);
+  for (std::size_t n = 0; n < std::size(kFelter); ++n) {
+    felter_[n] = k.hent<QLineEdit>(kFelter[n].boks);
+  }
 }
 
 void frmVesparoMain::forbindSkydere() {

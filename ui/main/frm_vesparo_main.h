@@ -57,6 +57,7 @@ class frmVesparoMain : public QMainWindow {
 
  private:
   void byggMenuer();
+  void forbindMenuer();
   void byggKontroller();
   void saetLinkadresser(const Kontroller& k);
   void saetTilgaengeligeNavne(const Kontroller& k);

@@ -124,6 +124,30 @@ inline constexpr Felt kFelter[] = {
     {"TextKrAr", &TabResultat::KrAr, Talformat::TreDecimaler, "LabelKrA"},
 };
 
+// The menus, in order: a menu on the menu bar (level 1), its entries (level 2) and the
+// entries of a submenu (level 3). An entry with an index is the only member of an indexed
+// group of that name; "&" marks the mnemonic letter. No entry has a shortcut key.
+enum class MenuArt { Menu, Kommando };
+
+struct Menupunkt {
+  int niveau;
+  const char* navn;
+  int indeks;
+  const char* tekst;
+  MenuArt art;
+};
+
+inline constexpr Menupunkt kMenuer[] = {
+    {1, "Filer", 0, "&Filer", MenuArt::Menu},
+    {2, "Afslut", 0, "Afslut", MenuArt::Kommando},
+    {2, "Instillinger", 1, "Instillinger", MenuArt::Menu},
+    {3, "Kalibrer", kIngenIndeks, "&Kalibrer", MenuArt::Kommando},
+    {1, "Hjælp", 1, "&Hjælp", MenuArt::Menu},
+    {2, "Sådangørdu", kIngenIndeks, "&Sådan gør du", MenuArt::Kommando},
+    {2, "Grunddlag", kIngenIndeks, "&Grunddlag", MenuArt::Kommando},
+    {2, "Om", 0, "&Om", MenuArt::Kommando},
+};
+
 // StatusBar1's six panels, numbered from 1 in this order.
 inline constexpr StatusPanel kStatusPaneler[] = {
     {PanelArt::Tekst, "Skærmopløsningn: ", Justering::Venstre, false, 1452},

@@ -23,7 +23,9 @@ void TegnFokusramme(QWidget* w) {
 }
 
 double RelativLuminans(const QColor& c) {
-  auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  auto kanal = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
   const QColor rgb = c.toRgb();
   return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
 }

@@ -59,7 +59,8 @@ QRect Arbejdsomraade(const QWidget* vindue) {
 void SaetArbejdsomraadeForTest(std::optional<QRect> omraade) { ErstatningsOmraade() = omraade; }
 
 QPoint CentreretPosition(const QRect& omraade, const QSize& ydre) {
-  return omraade.topLeft() + QPoint((omraade.width() - ydre.width()) / 2, (omraade.height() - ydre.height()) / 2);
+  return omraade.topLeft() +
+         QPoint((omraade.width() - ydre.width()) / 2, (omraade.height() - ydre.height()) / 2);
 }
 
 void CentrerVedFoersteVisning(QWidget* vindue) {

@@ -71,7 +71,8 @@ QWidget* NyBilledboks(const Kontrol& k, QWidget* i) {
     boks->setAlignment(Qt::AlignCenter);
   }
   SaetBaggrund(boks, k.farve);
-  boks->setGeometry(QRect(QPoint(Px(k.left), Px(k.top)), billede.size() + 2 * QSize(k.pixels, k.pixels)));
+  const QSize kant(k.pixels, k.pixels);
+  boks->setGeometry(QRect(QPoint(Px(k.left), Px(k.top)), billede.size() + 2 * kant));
   return boks;
 }
 
@@ -173,7 +174,8 @@ QWidget* NyKontrol(const Kontrol& k, QWidget* i, std::span<const StatusPanel> pa
     }
     case Art::Etiket:
     case Art::NoteEtiket: {
-      Etiket* etiket = k.art == Art::NoteEtiket ? new NoteEtiket(U(k.tekst), i) : new Etiket(U(k.tekst), i);
+      Etiket* etiket = k.art == Art::NoteEtiket ? new NoteEtiket(U(k.tekst), i)
+                                                : new Etiket(U(k.tekst), i);
       etiket->setGeometry(PxRect(k.left, k.top, k.width, k.height));
       if (k.skrift.punkter > 0) etiket->setFont(SkriftTil(k.skrift, i));
       SaetTekstfarve(etiket, k.farve);
