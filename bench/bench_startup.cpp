@@ -1,6 +1,6 @@
 // How fast the program shows its first frame, against the least a Qt program with the
 // same kind of window can do: a bare QMainWindow with a menu bar and a status bar, shown
-// maximised on the same platform. Target: at most 1.3 times the bare window, both ways.
+// maximised on the same platform. Target: at most 1.15 times the bare window, both ways.
 //
 // Three figures, each for the bare window and for frmVesparoMain:
 // 1. Warm, in one process and one run (Google Benchmark, manual time, and then the two
@@ -9,9 +9,11 @@
 //    measures what the main window's sixty controls, four recalculations and first paint
 //    cost, not the start-up.
 // 2. Cold, in process: the same span for the first window of the process, as at start-up,
-//    with the application object already there (what Qt initialises for the first window,
-//    such as the font database and the style, counts, since both windows need it). Each
-//    measurement is a process of its own (--first-frame=bare|main), taking turns.
+//    with its program's application object already there: a plain QApplication for the bare
+//    window, the program's VesparoApplication for frmVesparoMain. What Qt initialises for
+//    the first window, such as the font database and the style, counts, since both windows
+//    need it. Each measurement is a process of its own (--first-frame=bare|main), taking
+//    turns.
 // 3. Whole process: from starting the process to the moment it reports its first frame on
 //    its standard output, of the program itself (build/<preset>/app/vesparo, whose test
 //    automation reports the first frame when VESPARO_AUTOMATION=stdin) and of this program
@@ -215,7 +217,7 @@ int main(int argc, char** argv) {
     const double b = Median(bare);
     const double m = Median(main);
     std::printf("First frame of the first window of a process, 15 processes each, taking turns (median):\n"
-                "  bare QMainWindow %.1f ms, frmVesparoMain %.1f ms: %.2f times the bare window (target <= 1.3)\n",
+                "  bare QMainWindow %.1f ms, frmVesparoMain %.1f ms: %.2f times the bare window (target <= 1.15)\n",
                 b, m, m / b);
   }
 
@@ -239,7 +241,7 @@ int main(int argc, char** argv) {
   const double bareP = Median(bare) * 1e3;
   const double mainP = Median(main) * 1e3;
   std::printf("Start of the process to its first frame, %d runs each, taking turns (median):\n"
-              "  bare QMainWindow %.1f ms, vesparo %.1f ms: %.2f times the bare window (target <= 1.3)\n",
+              "  bare QMainWindow %.1f ms, vesparo %.1f ms: %.2f times the bare window (target <= 1.15)\n",
               kRuns, bareP, mainP, mainP / bareP);
 #endif
   return 0;
