@@ -72,10 +72,14 @@ fresh() {  # empties both keys and removes the markers of earlier runs
 }
 
 add() {  # add <key> <value> <type> <data>
-  if ! "$wine" reg add "HKLM\\$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1; then
-    echo "  reg add $1 $2 failed"
-    return 1
-  fi
+  # Wine's reg tool now and then fails a write on a loaded machine and succeeds when asked
+  # again; three tries keep such a hiccup from failing a case it has nothing to do with.
+  local try
+  for try in 1 2 3; do
+    "$wine" reg add "HKLM\\$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1 && return 0
+  done
+  echo "  reg add $1 $2 failed three times"
+  return 1
 }
 
 regset() {  # regset <key> <value> <type> <size> <text>
