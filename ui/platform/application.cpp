@@ -4,12 +4,18 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/message_box.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QWidget>
 
 namespace vesparo {
 
 VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The system's font list is read once per run, when a window first measures a text, and
+  // takes about a third of the time to the first frame. Read on a thread of its own, it
+  // comes while the first window creates its menus and pictures; Qt's font database lets
+  // one reader in at a time, so a window that needs it sooner waits for it.
+  skriftliste_ = std::thread([] { QFontDatabase::families(); });
   // The installed desktop entry's name (packaging/), so that a Wayland desktop puts the
   // entry's name and icon on the program's windows.
   setDesktopFileName(QStringLiteral("com.example.Vesparo"));
@@ -21,6 +27,10 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   if (IndlaesQtsDanskeTekster(qtTekster_, QtsOversaettelser())) installTranslator(&qtTekster_);
   InstallerTilgaengelighed();
   adresseAabner_.registrer();
+}
+
+VesparoApplication::~VesparoApplication() {
+  if (skriftliste_.joinable()) skriftliste_.join();
 }
 
 bool VesparoApplication::IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe) {

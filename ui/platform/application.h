@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <functional>
+#include <thread>
 
 namespace vesparo {
 
@@ -26,6 +27,7 @@ class VesparoApplication : public QApplication {
 
  public:
   VesparoApplication(int& argc, char** argv);
+  ~VesparoApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -49,6 +51,7 @@ class VesparoApplication : public QApplication {
   bool rapporterer_ = false;
   QTranslator qtTekster_;
   AdresseAabner adresseAabner_;
+  std::thread skriftliste_;  // reads the system's font list while the first window is built
 };
 
 }  // namespace vesparo
