@@ -1,6 +1,9 @@
-// Renders every window of the program offscreen and writes one PNG per window into the
-// folder given as the only argument. Run through `make screenshots`.
+// Renders every window of the program offscreen and writes two PNGs per window into the
+// folder given as the only argument: <name>.png in the standard light scheme and
+// <name>-dark.png in a dark one, so that a change can be looked at in both. Run through
+// `make screenshots`.
 #include "tests/screenshots/screenshot_registry.h"
+#include "tests/support/colour_schemes.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
 #include "ui/main/frm_vesparo_main.h"
@@ -33,6 +36,31 @@ frmVesparoMain* Hovedvindue() {
 
 }  // namespace vesparo::skaermbilleder
 
+namespace {
+
+// Creates one window, lets pending events run and writes its picture; 1 on failure.
+int Tag(const vesparo::skaermbilleder::Skaermbillede& s, const QString& fil) {
+  using vesparo::skaermbilleder::Hovedvindue;
+  QPointer<QWidget> w = s.lav();
+  if (!w) {
+    std::fprintf(stderr, "vesparo_screenshots: %s gav intet vindue\n", qPrintable(s.navn));
+    return 1;
+  }
+  QWidget* vindue = w->window();
+  (void)QTest::qWaitForWindowExposed(vindue);
+  QTest::qWait(50);  // deferred work: layouts, the first paint, timers of zero
+  const bool skrevet = vindue->grab().save(fil);
+  if (skrevet) {
+    std::printf("%s\n", qPrintable(fil));
+  } else {
+    std::fprintf(stderr, "vesparo_screenshots: kan ikke skrive %s\n", qPrintable(fil));
+  }
+  if (vindue != Hovedvindue()) vindue->close();
+  return skrevet ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace vesparo::skaermbilleder;
   vesparo::test::PrepareTestEnvironment();
@@ -51,25 +79,12 @@ int main(int argc, char** argv) {
   auto& alle = Alle();
   std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a.navn < b.navn; });
   int fejl = 0;
-  for (const Skaermbillede& s : alle) {
-    QPointer<QWidget> w = s.lav();
-    if (!w) {
-      std::fprintf(stderr, "vesparo_screenshots: %s gav intet vindue\n", qPrintable(s.navn));
-      ++fejl;
-      continue;
-    }
-    QWidget* vindue = w->window();
-    (void)QTest::qWaitForWindowExposed(vindue);
-    QTest::qWait(50);  // deferred work: layouts, the first paint, timers of zero
-    const QString fil = ud.filePath(s.navn + QStringLiteral(".png"));
-    if (!vindue->grab().save(fil)) {
-      std::fprintf(stderr, "vesparo_screenshots: kan ikke skrive %s\n", qPrintable(fil));
-      ++fejl;
-    } else {
-      std::printf("%s\n", qPrintable(fil));
-    }
-    if (vindue != Hovedvindue()) vindue->close();
-  }
+  for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral(".png")));
+  // The same windows again in the dark scheme; the main window is made anew so that every
+  // control takes the new palette from the start, as at a start in that scheme.
+  delete Hovedvindue();
+  QApplication::setPalette(vesparo::test::MoerkPalet());
+  for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral("-dark.png")));
   delete Hovedvindue();
   return fejl ? 1 : 0;
 }

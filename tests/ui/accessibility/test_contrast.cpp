@@ -2,6 +2,7 @@
 // grabbed as the user sees it, and inside each control the contrast between its field (the
 // colour most of its pixels have) and its text (the pixel that stands out most from the
 // field) is measured as WCAG defines it. At least 4.5:1 is required.
+#include "tests/support/colour_schemes.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
 #include "ui/calibration/calibration.h"
@@ -61,36 +62,6 @@ Maaling Maal(const QImage& billede, const QRect& r) {
   return m;
 }
 
-// A dark scheme as a GNOME user with GTK's dark Adwaita gets it through Qt's GTK theme.
-QPalette MoerkPalet() {
-  QPalette p;
-  const QColor vindue(0x35, 0x35, 0x35), tekst(0xee, 0xee, 0xec), felt(0x2d, 0x2d, 0x2d);
-  p.setColor(QPalette::Window, vindue);
-  p.setColor(QPalette::WindowText, tekst);
-  p.setColor(QPalette::Base, felt);
-  p.setColor(QPalette::AlternateBase, vindue);
-  p.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
-  p.setColor(QPalette::Button, vindue);
-  p.setColor(QPalette::ButtonText, tekst);
-  p.setColor(QPalette::BrightText, QColor(0xff, 0xff, 0xff));
-  p.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
-  p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
-  p.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
-  p.setColor(QPalette::Dark, QColor(0x1b, 0x1b, 0x1b));
-  p.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
-  p.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-  p.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
-  p.setColor(QPalette::ToolTipBase, QColor(0x1b, 0x1b, 0x1b));
-  p.setColor(QPalette::ToolTipText, tekst);
-  p.setColor(QPalette::PlaceholderText, QColor(0x91, 0x91, 0x8c));
-  p.setColor(QPalette::Link, QColor(0x35, 0x84, 0xe4));
-  p.setColor(QPalette::LinkVisited, QColor(0x1b, 0x6a, 0xcb));
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x8c));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x91, 0x91, 0x8c));
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x91, 0x91, 0x8c));
-  return p;
-}
-
 QString Hex(QRgb c) { return QColor(c).name(); }
 
 }  // namespace
@@ -115,7 +86,7 @@ class TestContrast : public QObject {
     const QPalette lys = QApplication::style()->standardPalette();
     for (const char* v : {"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"}) {
       QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
-      QTest::addRow("dark %s", v) << MoerkPalet() << QString::fromLatin1(v);
+      QTest::addRow("dark %s", v) << test::MoerkPalet() << QString::fromLatin1(v);
     }
   }
   void everyTextReads() {

@@ -1,5 +1,6 @@
 // The how-to, basis and About windows driven as a user drives them, offscreen.
 #include "resources/resources.h"
+#include "tests/support/colour_schemes.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
 #include "ui/info/frm_grundlag.h"
@@ -572,11 +573,7 @@ class TestInfoWindows : public QObject {
   // The About window's texts are black as designed on the light window, and take the
   // scheme's text colour where black would not read on a dark one.
   void omTeksterLaesesIMoerktTema() {
-    QPalette moerk;
-    moerk.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    moerk.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    moerk.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    moerk.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    const QPalette moerk = test::MoerkPalet();
     QStringList lyst, moerkt;
     const auto maal = [](QStringList& ud) {
       return [&ud](frmOm* om) {

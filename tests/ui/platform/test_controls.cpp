@@ -1,6 +1,7 @@
 // The control kinds the windows are made of: the focus shows on a flat text box and on a
 // scroll bar, the note label reads in a light and a dark colour scheme, and a window is
 // centred in a work area wherever that lies on the desktop.
+#include "tests/support/colour_schemes.h"
 #include "tests/support/test_main.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/screen.h"
@@ -10,20 +11,6 @@
 using namespace vesparo;
 
 namespace {
-
-// The colour scheme a GNOME user with a dark theme gets, in the roles the windows use.
-QPalette MoerkPalet() {
-  QPalette p;
-  p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-  p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-  p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-  p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  p.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
-  p.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
-  return p;
-}
 
 // The darkest and the lightest pixel of an image: a text's ink and its field.
 std::pair<QColor, QColor> MoerkesteOgLyseste(const QImage& billede) {
@@ -112,7 +99,7 @@ class TestControls : public QObject {
   }
   void noteLabelReadsInEveryScheme() {
     QFETCH(bool, moerk);
-    if (moerk) QApplication::setPalette(MoerkPalet());
+    if (moerk) QApplication::setPalette(test::MoerkPalet());
     auto* note = IEtVindue(new NoteEtiket(QStringLiteral("Lækagehullets størrelse skal kalibreres."),
                                           vindue_.get()),
                            QRect(10, 10, 169, 33));
