@@ -3,6 +3,7 @@
 // done are reported and leave the old file alone.
 #include "settings/settings_store.h"
 
+#include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -115,19 +116,9 @@ class TestSettingsStore : public QObject {
   QString Folder() const { return config_->path() + "/Vesparo"; }
   QString File() const { return Folder() + "/Vesparo.ini"; }
 
-  // Writes the file the way another program (or an editor) would: in place, same inode.
-  void WriteRaw(const QByteArray& content) {
-    QDir().mkpath(Folder());
-    QFile f(File());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-  }
-
-  QByteArray ReadRaw() {
-    QFile f(File());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-  }
+  // The file written the way another program (or an editor) would: in place, same inode.
+  void WriteRaw(const QByteArray& content) { vesparo::test::SkrivFil(File(), content); }
+  QByteArray ReadRaw() const { return vesparo::test::LaesFil(File()); }
 
   QStringList FolderEntries() {
     return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

@@ -21,19 +21,23 @@ inline QByteArray IniMedKalibrering(const QByteArray& vaerdi) {
   return "[Indstillinger]\nDiameterKalibrering=" + vaerdi + "\n";
 }
 
-// Writes the file as a user editing it by hand would.
-inline void SkrivIni(const QByteArray& indhold) {
-  QDir().mkpath(QFileInfo(IniFil()).path());
-  QFile f(IniFil());
+// Writes a file as a user's editor or another program would: in place, the same inode,
+// its folder made first.
+inline void SkrivFil(const QString& sti, const QByteArray& indhold) {
+  QDir().mkpath(QFileInfo(sti).path());
+  QFile f(sti);
   QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(indhold);
+  QCOMPARE(f.write(indhold), indhold.size());
 }
 
-// The file's bytes; empty when there is no file.
-inline QByteArray LaesIni() {
-  QFile f(IniFil());
+// A file's bytes; empty when there is no file.
+inline QByteArray LaesFil(const QString& sti) {
+  QFile f(sti);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+inline void SkrivIni(const QByteArray& indhold) { SkrivFil(IniFil(), indhold); }
+inline QByteArray LaesIni() { return LaesFil(IniFil()); }
 
 // The stored calibration as the next run of the program would read it: through a settings
 // object of its own, not the one the program under test holds.
