@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <random>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,7 +47,14 @@ void CatchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
   if (g_previous) g_previous(type, context, text);
 }
 
+// The memory the program really holds. Freed memory first goes back to the system: glibc
+// keeps large freed blocks (a picture, a window's backing store) in its heap for reuse, and
+// whether a few of them are still held when the figure is taken depends on timing, which
+// made the same run differ by 7 MiB from one start to the next. A leak is not given back.
 double ResidentMiB() {
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
   long size = 0;
   long resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
