@@ -229,16 +229,21 @@ def main():
             expect("panel roles", [p.getRoleName() for p in panels], ["label"] * 6)
             texts = [p.name for p in panels]
             now = datetime.datetime.now()
-            just = now - datetime.timedelta(seconds=1)  # the bar may not have turned the minute yet
+            just = now - datetime.timedelta(seconds=1)
+
+            def as_now(text, fmt):
+                """Just after a new minute (or day) began the bar may still show the one
+                before; that counts as showing now."""
+                return now.strftime(fmt) if text == just.strftime(fmt) else text
+
             expect("panel 1", texts[0:1], ["Skærmopløsningn: "])
             expect("panel 2, the resolution", texts[1:2], ["1024 * 768"])
             expect("panel 3", texts[2:3], ["Dato: "])
             date = texts[3] if len(texts) > 3 else None
-            expect("panel 4, today's date", date if date == just.strftime("%d.%m.%Y") else date,
-                   now.strftime("%d.%m.%Y"))
+            expect("panel 4, today's date", as_now(date, "%d.%m.%Y"), now.strftime("%d.%m.%Y"))
             expect("panel 5", texts[4:5], ["Tid: "])
             clock = texts[5] if len(texts) > 5 else None
-            expect("panel 6, the time", clock if clock == just.strftime("%H.%M") else clock, now.strftime("%H.%M"))
+            expect("panel 6, the time", as_now(clock, "%H.%M"), now.strftime("%H.%M"))
 
         links = {l.name: l for l in descendants(main_window, "link")}
         expect("links", sorted(links), ["https://www.example.com", "info@example.com"])
