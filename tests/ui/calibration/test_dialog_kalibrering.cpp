@@ -8,8 +8,8 @@
 #include "tests/support/test_main.h"
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_geometry.h"
-#include "ui/calibration/dialog_kalibrering.h"
 #include "ui/calibration/calibration_message.h"
+#include "ui/calibration/dialog_kalibrering.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
@@ -21,7 +21,6 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 
 using vesparo::CirkelShape;

@@ -13,9 +13,7 @@
 
 #include <QAction>
 #include <QFile>
-#include <QMenuBar>
 #include <QScrollBar>
-#include <QSettings>
 
 using vesparo::CirkelShape;
 using vesparo::DialogKalibrering;

@@ -6,12 +6,12 @@
 #include "ui/info/frm_grundlag.h"
 #include "ui/info/frm_om.h"
 #include "ui/info/frm_saadan.h"
-#include "ui/platform/controls.h"
-#include "ui/platform/window_design.h"
 #include "ui/info/info_windows.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/window_design.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QDir>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +40,7 @@ using Positioner = std::array<int, 3>;
 }  // namespace
 
 using vesparo::test::IniFil;
+using vesparo::test::IniMedKalibrering;
 using vesparo::test::LaesIni;
 using vesparo::test::SkrivIni;
 using vesparo::test::UrlOpfanger;
@@ -219,7 +219,7 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void calibrationZeroDrawsNothingAtTheFrameCentre() {
-    SkrivIni("[Indstillinger]\nDiameterKalibrering=0\n");
+    SkrivIni(IniMedKalibrering("0"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QCOMPARE(Cirkel()->Width(), 0.0f);
@@ -233,7 +233,7 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void calibrationScalesTheHole() {
-    SkrivIni("[Indstillinger]\nDiameterKalibrering=5669\n");
+    SkrivIni(IniMedKalibrering("5669"));
     Start();
     Skyder("HScrollØ")->setValue(1000);
     QCOMPARE(Cirkel()->Width(), 5669.0f);
@@ -252,7 +252,7 @@ class TestFrmVesparoMain : public QObject {
   }
   void unusableCalibration() {
     QFETCH(QByteArray, gemt);
-    const QByteArray fil = vesparo::test::IniMedKalibrering(gemt);
+    const QByteArray fil = IniMedKalibrering(gemt);
     SkrivIni(fil);
     vesparo::test::MessageCatcher catcher;
     Start();
@@ -274,14 +274,14 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void aRepairedAndAgainBrokenValueIsReportedAgain() {
-    SkrivIni("[Indstillinger]\nDiameterKalibrering=abc\n");
+    SkrivIni(IniMedKalibrering("abc"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QTRY_COMPARE(catcher.count(), 1);
-    SkrivIni("[Indstillinger]\nDiameterKalibrering=2000\n");
+    SkrivIni(IniMedKalibrering("2000"));
     Skyder("HScrollØ")->setValue(100);
     QCOMPARE(Cirkel()->Width(), 200.0f);
-    SkrivIni("[Indstillinger]\nDiameterKalibrering=abc\n");
+    SkrivIni(IniMedKalibrering("abc"));
     Skyder("HScrollØ")->setValue(101);
     QTRY_COMPARE(catcher.count(), 2);
   }
