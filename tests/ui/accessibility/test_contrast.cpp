@@ -5,11 +5,11 @@
 #include "tests/support/colour_schemes.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
-#include "ui/calibration/calibration.h"
 #include "ui/info/frm_om.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/application.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/hyperlink_label.h"
 
 #include <QHash>
@@ -18,28 +18,11 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <cmath>
-#include <functional>
 #include <memory>
 
 using namespace vesparo;
 
 namespace {
-
-// WCAG 2 relative luminance of an sRGB colour.
-double Luminans(QRgb c) {
-  auto lineaer = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lineaer(qRed(c)) + 0.7152 * lineaer(qGreen(c)) + 0.0722 * lineaer(qBlue(c));
-}
-
-double Kontrast(QRgb a, QRgb b) {
-  const double la = Luminans(a);
-  const double lb = Luminans(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Maaling {
   QRgb felt = 0;
@@ -56,7 +39,7 @@ Maaling Maal(const QImage& billede, const QRect& r) {
   for (auto it = antal.constBegin(); it != antal.constEnd(); ++it)
     if (it.value() > flest) flest = it.value(), m.felt = it.key();
   for (auto it = antal.constBegin(); it != antal.constEnd(); ++it) {
-    const double k = Kontrast(it.key(), m.felt);
+    const double k = Kontrast(QColor(it.key()), QColor(m.felt));
     if (k > m.kontrast) m.kontrast = k, m.tekst = it.key();
   }
   return m;
