@@ -6,14 +6,13 @@
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
 #include "ui/platform/application.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/hyperlink_label.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -77,13 +76,14 @@ class TestApplication : public QObject {
   void toolkitTextsAreDanish() {
     QFETCH(QString, kontrol);
     QFETCH(QStringList, tekster);
+    // The program's own text box and scroll bar, as the windows show them.
     std::unique_ptr<QWidget> w;
     if (kontrol == QLatin1String("tekstboks")) {
-      auto* boks = new QLineEdit(QStringLiteral("12,345"));
-      boks->setReadOnly(true);
+      auto* boks = new vesparo::FladTekstboks(nullptr);
+      boks->setText(QStringLiteral("12,345"));
       w.reset(boks);
     } else {
-      w.reset(new QScrollBar(Qt::Horizontal));
+      w.reset(new vesparo::Rullebjaelke(nullptr));
     }
     w->resize(200, 20);
     w->show();
