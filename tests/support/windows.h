@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
 #include <QWidget>
 
 namespace vesparo::test {
@@ -12,6 +13,19 @@ namespace vesparo::test {
 inline void KoerUdskudteSletninger() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// Closes every open window but `beholdes` (a test's main window, which it deletes itself).
+inline void LukAndreVinduer(const QWidget* beholdes) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != beholdes && w->isVisible()) w->close();
+}
+
+// An open window by its object name; null when none is open.
+inline QWidget* AabentVindue(const QString& navn) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == navn) return w;
+  return nullptr;
 }
 
 // How many windows of class W are open.

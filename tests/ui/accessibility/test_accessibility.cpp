@@ -39,13 +39,6 @@ class TestAccessibility : public QObject {
   std::unique_ptr<frmVesparoMain> hoved_;
   test::UrlOpfanger opfanger_;
 
-  // A visible window by its name.
-  static QWidget* Vindue(const QString& navn) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->objectName() == navn) return w;
-    return nullptr;
-  }
-
   StatusBar* Statuslinje() { return hoved_->findChild<StatusBar*>(QStringLiteral("StatusBar1")); }
 
  private slots:
@@ -62,8 +55,8 @@ class TestAccessibility : public QObject {
     om->setAttribute(Qt::WA_DeleteOnClose);
     om->show();
     for (const char* navn : {"DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
-      QVERIFY2(Vindue(QString::fromLatin1(navn)), navn);
-      QVERIFY(QTest::qWaitForWindowExposed(Vindue(QString::fromLatin1(navn))));
+      QVERIFY2(test::AabentVindue(QString::fromLatin1(navn)), navn);
+      QVERIFY(QTest::qWaitForWindowExposed(test::AabentVindue(QString::fromLatin1(navn))));
     }
     // The desktop's handlers stand in for the browser and the mail program; they replace
     // the program's own opener for the schemes of the links.
@@ -74,8 +67,7 @@ class TestAccessibility : public QObject {
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != hoved_.get() && w->isVisible()) w->close();
+    test::LukAndreVinduer(hoved_.get());
     hoved_.reset();
     test::KoerUdskudteSletninger();
   }
@@ -176,7 +168,7 @@ class TestAccessibility : public QObject {
     QFETCH(QString, kontrol);
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, navn);
-    QWidget* v = Vindue(vindue);
+    QWidget* v = test::AabentVindue(vindue);
     QVERIFY(v);
     QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
     QVERIFY2(w, qPrintable(kontrol));

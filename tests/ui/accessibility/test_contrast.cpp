@@ -56,8 +56,7 @@ class TestContrast : public QObject {
 
  private slots:
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != hoved_.get() && w->isVisible()) w->close();
+    test::LukAndreVinduer(hoved_.get());
     hoved_.reset();
     test::KoerUdskudteSletninger();
   }

@@ -30,6 +30,7 @@ namespace {
 
 using test::AntalVinduer;
 using test::KoerUdskudteSletninger;
+using test::LukAndreVinduer;
 
 // Runs `mens` while the modal About window is open (from inside its event loop), then
 // closes it if `mens` left it open, so that a failed check can never hang the test.
@@ -104,9 +105,7 @@ class TestInfoWindows : public QObject {
   }
 
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w != ejer_ && w->isVisible()) w->close();
-    }
+    LukAndreVinduer(ejer_);
     delete ejer_;
     ejer_ = nullptr;
     KoerUdskudteSletninger();

@@ -24,6 +24,7 @@ namespace {
 
 using test::AntalVinduer;
 using test::KoerUdskudteSletninger;
+using test::LukAndreVinduer;
 
 }  // namespace
 
@@ -64,9 +65,7 @@ class TestInfoWithMain : public QObject {
   }
 
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w != hoved_.get() && w->isVisible()) w->close();
-    }
+    LukAndreVinduer(hoved_.get());
     hoved_.reset();
     KoerUdskudteSletninger();
     beskeder_.reset();

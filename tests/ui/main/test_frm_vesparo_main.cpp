@@ -5,6 +5,7 @@
 #include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
+#include "tests/support/windows.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/hyperlink_label.h"
@@ -567,9 +568,7 @@ class TestFrmVesparoMain : public QObject {
     Find<QAction>("Kalibrer")->trigger();
     QVERIFY(beregninger_.size() >= foer + 1);
     QCOMPARE(beregninger_.back(), (Positioner{50, 50, 1000}));
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w != vindue_.get() && w->isVisible()) w->close();
-    }
+    vesparo::test::LukAndreVinduer(vindue_.get());
   }
 
   // The circle repaints only its old and new box; what the screen shows after a shrink must
