@@ -15,7 +15,7 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   // takes about a third of the time to the first frame. Read on a thread of its own, it
   // comes while the first window creates its menus and pictures; Qt's font database lets
   // one reader in at a time, so a window that needs it sooner waits for it.
-  skriftliste_ = std::thread([] { QFontDatabase::families(); });
+  skriftliste_ = std::jthread([] { QFontDatabase::families(); });
   // The installed desktop entry's name (packaging/), so that a Wayland desktop puts the
   // entry's name and icon on the program's windows.
   setDesktopFileName(QStringLiteral("com.example.Vesparo"));
@@ -27,10 +27,6 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   if (IndlaesQtsDanskeTekster(qtTekster_, QtsOversaettelser())) installTranslator(&qtTekster_);
   InstallerTilgaengelighed();
   adresseAabner_.registrer();
-}
-
-VesparoApplication::~VesparoApplication() {
-  if (skriftliste_.joinable()) skriftliste_.join();
 }
 
 bool VesparoApplication::IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe) {

@@ -27,7 +27,6 @@ class VesparoApplication : public QApplication {
 
  public:
   VesparoApplication(int& argc, char** argv);
-  ~VesparoApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -51,7 +50,9 @@ class VesparoApplication : public QApplication {
   bool rapporterer_ = false;
   QTranslator qtTekster_;
   AdresseAabner adresseAabner_;
-  std::thread skriftliste_;  // reads the system's font list while the first window is built
+  // Reads the system's font list while the first window is built; joined when the
+  // application object goes, before the toolkit is taken down.
+  std::jthread skriftliste_;
 };
 
 }  // namespace vesparo
