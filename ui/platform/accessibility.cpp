@@ -146,11 +146,6 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
 
 }  // namespace
 
-void InstallerTilgaengelighed() {
-  static bool installeret = false;
-  if (installeret) return;
-  installeret = true;
-  QAccessible::installFactory(&Fabrik);
-}
+void InstallerTilgaengelighed() { QAccessible::installFactory(&Fabrik); }
 
 }  // namespace vesparo

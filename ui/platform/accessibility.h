@@ -11,8 +11,9 @@
 
 namespace vesparo {
 
-// Installs the descriptions above for the whole application. Call once, after the
-// application object exists and before the first window is created; later calls do nothing.
+// Installs the descriptions above for the whole application object, after it exists and
+// before the first window is created. Qt keeps a description installed once only, and
+// forgets it with the application object, so that the next one installs it again.
 void InstallerTilgaengelighed();
 
 }  // namespace vesparo
