@@ -1,28 +1,16 @@
 #include "ui/platform/hyperlink_label.h"
 
+#include "ui/platform/controls.h"
+
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 
-#include <algorithm>
-#include <cmath>
-
 namespace vesparo {
 
 namespace {
-
-// WCAG 2 contrast ratio of two colours.
-double Kontrast(const QColor& a, const QColor& b) {
-  auto luminans = [](const QColor& c) {
-    auto lineaer = [](double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineaer(c.redF()) + 0.7152 * lineaer(c.greenF()) + 0.0722 * lineaer(c.blueF());
-  };
-  const double la = luminans(a);
-  const double lb = luminans(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The scheme's link colour, moved towards its text colour just as far as it takes to read
 // at 4.5:1 on the field: a dark scheme may hand out a link blue made for light fields.
