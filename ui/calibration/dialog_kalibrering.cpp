@@ -158,9 +158,9 @@ void DialogKalibrering::OpdaterCirkel() {
 
 // Centred in the work area of the owner's screen, counting the decorations as W and H do.
 void DialogKalibrering::centrer() {
-  const QSize ydre(width() + 2 * kRammePx, height() + kTitellinjePx + 2 * kRammePx);
+  const QSizeF ydre = YdreStoerrelseTwips();
   const QWidget* ejer = parentWidget() ? parentWidget()->window() : nullptr;
-  move(CentreretPosition(Arbejdsomraade(ejer), ydre));
+  move(CentreretPosition(Arbejdsomraade(ejer), PxSize(ydre.width(), ydre.height())));
 }
 
 void DialogKalibrering::closeEvent(QCloseEvent* event) {
