@@ -28,7 +28,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace vesparo {

@@ -16,7 +16,6 @@
 class QLineEdit;
 class QScrollBar;
 class QGroupBox;
-class QAction;
 
 namespace vesparo {
 
