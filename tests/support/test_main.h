@@ -25,11 +25,15 @@ inline QTemporaryDir& PrepareTestEnvironment() {
 
 }  // namespace vesparo::test
 
-#define VESPARO_TEST_MAIN(TestClass)                 \
+// With AppClass as the application object: the program's own (VesparoApplication) where a
+// test needs what it installs, such as the Danish toolkit texts or the screen reader's view.
+#define VESPARO_TEST_MAIN_WITH(AppClass, TestClass)  \
   int main(int argc, char** argv) {                  \
     vesparo::test::PrepareTestEnvironment();         \
-    QApplication app(argc, argv);                    \
+    AppClass app(argc, argv);                        \
     TestClass tc;                                    \
     QTEST_SET_MAIN_SOURCE_PATH                       \
     return QTest::qExec(&tc, argc, argv);            \
   }
+
+#define VESPARO_TEST_MAIN(TestClass) VESPARO_TEST_MAIN_WITH(QApplication, TestClass)

@@ -251,10 +251,5 @@ class TestAccessibility : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  vesparo::test::PrepareTestEnvironment();
-  vesparo::VesparoApplication app(argc, argv);
-  TestAccessibility tc;
-  return QTest::qExec(&tc, argc, argv);
-}
+VESPARO_TEST_MAIN_WITH(vesparo::VesparoApplication, TestAccessibility)
 #include "test_accessibility.moc"

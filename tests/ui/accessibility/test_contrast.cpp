@@ -122,10 +122,5 @@ class TestContrast : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  vesparo::test::PrepareTestEnvironment();
-  vesparo::VesparoApplication app(argc, argv);
-  TestContrast tc;
-  return QTest::qExec(&tc, argc, argv);
-}
+VESPARO_TEST_MAIN_WITH(vesparo::VesparoApplication, TestContrast)
 #include "test_contrast.moc"

@@ -178,10 +178,5 @@ class TestApplication : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  vesparo::test::PrepareTestEnvironment();
-  vesparo::VesparoApplication app(argc, argv);
-  TestApplication tc;
-  return QTest::qExec(&tc, argc, argv);
-}
+VESPARO_TEST_MAIN_WITH(vesparo::VesparoApplication, TestApplication)
 #include "test_application.moc"
