@@ -253,6 +253,54 @@ std::string PlainText(double x, int significant, const Separators& sep) {
   return out;
 }
 
+// x rounded to the nearest multiple of 0.001, an exact half going up: the integer part as
+// digits and the three decimals as a number 0..999.
+struct Tusindedele {
+  char integer[320];
+  int integerLength;
+  unsigned thousandths = 0;
+  bool negative = false;
+};
+
+// x finite.
+Tusindedele TilTusindedele(double x) {
+  Tusindedele t;
+  if (x == 0) {
+    t.integer[0] = '0';
+    t.integerLength = 1;
+    return t;
+  }
+  const Binary b = Decompose(x);
+  t.negative = b.negative;
+  if (b.e >= 0) {
+    // A whole number. Below 2^64 it converts exactly; above, the digits are exact too,
+    // since a whole number needs no rounding at all.
+    const double mag = std::fabs(x);
+    char* const end = t.integer + sizeof t.integer;
+    const auto res = mag < 18446744073709551616.0
+                         ? std::to_chars(t.integer, end, static_cast<std::uint64_t>(mag))
+                         : std::to_chars(t.integer, end, mag, std::chars_format::fixed, 0);
+    t.integerLength = static_cast<int>(res.ptr - t.integer);
+    return t;
+  }
+  // m × 1000 stays below 2^63. Shifted right by 64 or more it is below one half, so the
+  // value rounds to 0,000.
+  const std::uint64_t scaled = b.m * 1000;
+  const int s = -b.e;
+  std::uint64_t total = 0;
+  if (s < 64) {
+    total = scaled >> s;
+    const std::uint64_t rem = scaled & ((std::uint64_t{1} << s) - 1);
+    if (rem >= (std::uint64_t{1} << (s - 1))) ++total;  // an exact half goes up
+  }
+  t.thousandths = static_cast<unsigned>(total % 1000);
+  const auto res = std::to_chars(t.integer, t.integer + sizeof t.integer, total / 1000);
+  t.integerLength = static_cast<int>(res.ptr - t.integer);
+  // A value that rounds to nothing shows no sign: "0,000", never "-0,000".
+  if (total == 0) t.negative = false;
+  return t;
+}
+
 }  // namespace
 
 std::string TalTilTekst(double x, const Separators& sep) { return PlainText(x, 15, sep); }
@@ -264,60 +312,22 @@ std::string TalTilTekst(float x, const Separators& sep) {
 
 std::string TreDecimaler(double x, const Separators& sep) {
   if (!std::isfinite(x)) return NonFinite(x);
+  const Tusindedele t = TilTusindedele(x);
 
-  // The integer part as digits and the three decimals as a number 0..999.
-  char integer[320];
-  int integerLength;
-  unsigned thousandths = 0;
-  bool negative = false;
-  if (x == 0) {
-    integer[0] = '0';
-    integerLength = 1;
-  } else {
-    const Binary b = Decompose(x);
-    negative = b.negative;
-    if (b.e >= 0) {
-      // A whole number. Below 2^64 it converts exactly; above, the digits are exact too,
-      // since a whole number needs no rounding at all.
-      const double mag = std::fabs(x);
-      const auto res =
-          mag < 18446744073709551616.0
-              ? std::to_chars(integer, integer + sizeof integer, static_cast<std::uint64_t>(mag))
-              : std::to_chars(integer, integer + sizeof integer, mag, std::chars_format::fixed, 0);
-      integerLength = static_cast<int>(res.ptr - integer);
-    } else {
-      // m × 1000 stays below 2^63. Shifted right by 64 or more it is below one half, so
-      // the value rounds to 0,000.
-      const std::uint64_t scaled = b.m * 1000;
-      const int s = -b.e;
-      std::uint64_t total = 0;
-      if (s < 64) {
-        total = scaled >> s;
-        const std::uint64_t rem = scaled & ((std::uint64_t{1} << s) - 1);
-        if (rem >= (std::uint64_t{1} << (s - 1))) ++total;  // an exact half goes up
-      }
-      thousandths = static_cast<unsigned>(total % 1000);
-      const auto res = std::to_chars(integer, integer + sizeof integer, total / 1000);
-      integerLength = static_cast<int>(res.ptr - integer);
-    }
-  }
-  // A value that rounds to nothing shows no sign: "0,000", never "-0,000".
-  if (integerLength == 1 && integer[0] == '0' && thousandths == 0) negative = false;
-
-  const int groups = (integerLength - 1) / 3;
+  const int groups = (t.integerLength - 1) / 3;
   std::string out;
-  out.resize(1 + static_cast<std::size_t>(integerLength) +
+  out.resize(1 + static_cast<std::size_t>(t.integerLength) +
              static_cast<std::size_t>(groups) * sep.group.size() + sep.decimal.size() + 3);
   char* p = out.data();
-  if (negative) *p++ = '-';
-  for (int i = 0; i < integerLength; ++i) {
-    if (i > 0 && (integerLength - i) % 3 == 0) Append(p, sep.group);
-    *p++ = integer[i];
+  if (t.negative) *p++ = '-';
+  for (int i = 0; i < t.integerLength; ++i) {
+    if (i > 0 && (t.integerLength - i) % 3 == 0) Append(p, sep.group);
+    *p++ = t.integer[i];
   }
   Append(p, sep.decimal);
-  *p++ = static_cast<char>('0' + thousandths / 100);
-  *p++ = static_cast<char>('0' + thousandths / 10 % 10);
-  *p++ = static_cast<char>('0' + thousandths % 10);
+  *p++ = static_cast<char>('0' + t.thousandths / 100);
+  *p++ = static_cast<char>('0' + t.thousandths / 10 % 10);
+  *p++ = static_cast<char>('0' + t.thousandths % 10);
   out.resize(static_cast<std::size_t>(p - out.data()));
   return out;
 }
