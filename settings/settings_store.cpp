@@ -246,37 +246,44 @@ std::optional<double> TilTal(const QString& tekst, const QLocale& locale) {
   return d;
 }
 
+// A new, empty file in mappe beside the file navn, under a name no one else uses, open for
+// writing; its path goes into tmp. -1 when none could be created.
+int NyMidlertidig(const QByteArray& mappe, const QByteArray& navn, QByteArray& tmp) {
+  for (int forsoeg = 0; forsoeg < 100; ++forsoeg) {
+    tmp = mappe + "/." + navn + '.' +
+          QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+    // 0666 as for any new file: the user's umask decides.
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// All of data to fd, however many writes it takes.
+bool SkrivAlt(int fd, const QByteArray& data) {
+  const char* p = data.constData();
+  qsizetype rest = data.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    rest -= n;
+  }
+  return true;
+}
+
 // Replaces the file at sti with data so that a reader sees either the old file or the new
 // one: a new file beside it, written in full, synced, given the old file's mode and owner,
 // and renamed over it. Any failure removes the new file and leaves the old one as it was.
 // (QSaveFile is not used: Qt 6.4 reports success for a file cut short by a file size limit.)
 bool ErstatAtomisk(const QByteArray& sti, const QByteArray& data, const struct stat* gammel) {
   const QByteArray mappe = MappeAf(sti);
-  const QByteArray navn = sti.mid(mappe.size() + 1);
   QByteArray tmp;
-  int fd = -1;
-  for (int forsoeg = 0; forsoeg < 100 && fd < 0; ++forsoeg) {
-    tmp = mappe + "/." + navn + '.' +
-          QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
-    // 0666 as for any new file: the user's umask decides.
-    fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = NyMidlertidig(mappe, sti.mid(mappe.size() + 1), tmp);
   if (fd < 0) return false;
 
-  bool ok = true;
-  const char* p = data.constData();
-  qsizetype rest = data.size();
-  while (ok && rest > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-    } else {
-      p += n;
-      rest -= n;
-    }
-  }
+  bool ok = SkrivAlt(fd, data);
   if (ok && gammel) {
     // Root calibrating a user's file must not make it root's. An ordinary user cannot give
     // a file away; then the new file is simply the writer's.
