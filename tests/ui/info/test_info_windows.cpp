@@ -3,6 +3,7 @@
 #include "tests/support/colour_schemes.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
+#include "tests/support/windows.h"
 #include "ui/info/frm_grundlag.h"
 #include "ui/info/frm_om.h"
 #include "ui/info/frm_saadan.h"
@@ -21,8 +22,6 @@
 #include <QtEndian>
 
 #include <functional>
-
-#include "tests/support/windows.h"
 
 using namespace vesparo;
 
