@@ -116,11 +116,11 @@ void frmVesparoMain::forbindMenuer() {
 }
 
 void frmVesparoMain::byggKontroller() {
-  klient_ = new QWidget(this);
-  klient_->setObjectName(QStringLiteral("frmVesparoMainKlient"));
-  setCentralWidget(klient_);
+  auto* klient = new QWidget(this);
+  klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
+  setCentralWidget(klient);
 
-  const Kontroller k = ByggKontroller(klient_, kKontroller, kStatusPaneler);
+  const Kontroller k = ByggKontroller(klient, kKontroller, kStatusPaneler);
   SaetSkydere(k, kSkydere);
   saetLinkadresser(k);
   saetTilgaengeligeNavne(k);

@@ -67,7 +67,6 @@ class frmVesparoMain : public QMainWindow {
   double kalibrering();
   void advarOmKalibrering(const QString& besked);
 
-  QWidget* klient_ = nullptr;
   StatusBar* statusBar_ = nullptr;
   // The hole: the circle and the frame it is centred in.
   struct {
