@@ -37,6 +37,18 @@ class OpenedKey {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// A REG_DWORD value's bytes as text, appended to what key_val held before. The bytes are
+// little-endian: from the last to the first gives the number from the most significant
+// byte down, two upper-case hex digits each.
+std::string DwordText(std::string digits, const std::string& bytes) {
+  for (std::size_t i = bytes.size(); i-- > 0;) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    digits += kHexDigits[byte >> 4];
+    digits += kHexDigits[byte & 0x0F];
+  }
+  return FormatHexText(digits);
+}
+
 }  // namespace
 
 // The general formatting of "&h" followed by hex digits, as the REG_DWORD case produces it.
@@ -100,15 +112,7 @@ bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::strin
   if (type == kRegSz) {
     key_val = text;
   } else if (type == kRegDword) {
-    // The bytes are little-endian: from the last kept one to the first gives the number
-    // from the most significant byte down, two upper-case hex digits each.
-    std::string digits = key_val;
-    for (std::size_t i = kept; i-- > 0;) {
-      const auto byte = static_cast<unsigned char>(text[i]);
-      digits += kHexDigits[byte >> 4];
-      digits += kHexDigits[byte & 0x0F];
-    }
-    key_val = FormatHexText(digits);
+    key_val = DwordText(key_val, text);
   }
   // Any other type: found, and key_val stays as it was.
   return true;
