@@ -1,70 +1,22 @@
 #include "settings/settings_store.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QRandomGenerator>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <ctime>
-#include <mutex>
-#include <vector>
+#include <cstring>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// What both stores share: the entry's names, the INI text that the Linux file holds (read and
+// rewritten here without the file system, so that tests and fuzzing reach it on every
+// platform), and the conversions of the stored text. Where the entry lives is the business
+// of settings_file.cpp (Linux) and settings_registry.cpp (Windows).
 namespace vesparo {
 namespace {
 
 constexpr char kGruppe[] = "Indstillinger";
 constexpr char kNoegle[] = "DiameterKalibrering";
-constexpr char kMappe[] = "/Vesparo";
-constexpr char kFilnavn[] = "/Vesparo.ini";
-
-// No settings file of ours comes anywhere near this; a bigger one is not read at all, so a
-// stray huge file cannot stall every recalculation.
-constexpr qint64 kStoersteFil = 16 * 1024 * 1024;
 // A text longer than this is no number a user typed, and is not parsed.
 constexpr qsizetype kLaengsteTal = 1000;
-// A parsed file is only trusted on a later read when its ctime lay at least this far in the
-// past when it was parsed: a rewrite within the same timestamp tick as the parse would
-// otherwise leave every stat() field unchanged. Two seconds also cover file systems that
-// keep coarse times.
-constexpr std::int64_t kSikkerAlderNs = 2'000'000'000;
-
-// ---------------------------------------------------------------------------------------
-// Where the file is
-
-QByteArray HjemMappe() {
-  QByteArray home = qgetenv("HOME");
-  if (!home.isEmpty()) return home;
-  // No HOME: ask the user database rather than writing into the root folder.
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd pw{};
-  passwd* result = nullptr;
-  if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &result) == 0 && result &&
-      result->pw_dir)
-    return QByteArray(result->pw_dir);
-  return QByteArray("/");
-}
-
-// The file's path in the file system's own bytes (no round trip through QString, so a
-// folder name that is not valid UTF-8 still works).
-QByteArray FilSti() {
-  QByteArray base = qgetenv("XDG_CONFIG_HOME");
-  if (base.isEmpty() || !base.startsWith('/')) base = HjemMappe() + "/.config";
-  while (base.size() > 1 && base.endsWith('/')) base.chop(1);
-  if (base == "/") base.clear();
-  return base + kMappe + kFilnavn;
-}
-
-QByteArray MappeAf(const QByteArray& sti) { return sti.left(sti.lastIndexOf('/')); }
 
 // ---------------------------------------------------------------------------------------
 // The INI text
@@ -128,112 +80,6 @@ Scanning Scan(const QByteArray& data) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Reading the file
-
-struct FilNoegle {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = 0;
-  std::int64_t mtimeNs = 0;
-  std::int64_t ctimeNs = 0;
-  mode_t mode = 0;
-
-  static FilNoegle Af(const struct stat& st) {
-    FilNoegle k;
-    k.dev = st.st_dev;
-    k.ino = st.st_ino;
-    k.size = st.st_size;
-    k.mtimeNs = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    k.ctimeNs = std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-    k.mode = st.st_mode;
-    return k;
-  }
-  bool operator==(const FilNoegle&) const = default;
-};
-
-struct Indhold {
-  Filtilstand tilstand = Filtilstand::Ingen;
-  QByteArray data;  // only when tilstand == Laesbar
-  FilNoegle noegle;
-};
-
-// Opens without following into a FIFO or device: O_NONBLOCK keeps a FIFO from blocking, and
-// only a regular file is read.
-Indhold LaesFil(const QByteArray& sti) {
-  Indhold r;
-  int fd = ::open(sti.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    r.tilstand = (errno == ENOENT || errno == ENOTDIR) ? Filtilstand::Ingen
-                                                       : Filtilstand::Ulaeselig;
-    return r;
-  }
-  struct stat st {};
-  const bool statOk = ::fstat(fd, &st) == 0;
-  if (statOk) r.noegle = FilNoegle::Af(st);
-  if (!statOk || !S_ISREG(st.st_mode) || st.st_size > kStoersteFil) {
-    ::close(fd);
-    r.tilstand = Filtilstand::Ulaeselig;
-    return r;
-  }
-  QByteArray data;
-  data.reserve(static_cast<qsizetype>(st.st_size) + 1);
-  char buffer[16384];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      r.tilstand = Filtilstand::Ulaeselig;
-      return r;
-    }
-    if (got == 0) break;
-    data.append(buffer, got);
-    if (data.size() > kStoersteFil) {  // grew while being read
-      ::close(fd);
-      r.tilstand = Filtilstand::Ulaeselig;
-      return r;
-    }
-  }
-  ::close(fd);
-  r.tilstand = Filtilstand::Laesbar;
-  r.data = std::move(data);
-  return r;
-}
-
-std::int64_t NuNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
-// The last parse, for the cheap path of the next read.
-struct Lager {
-  std::mutex laas;
-  bool gyldig = false;
-  bool sikker = false;
-  QByteArray sti;
-  FilNoegle noegle;
-  Laesning laesning;
-};
-
-Lager& TheLager() {
-  static Lager lager;
-  return lager;
-}
-
-Laesning Fortolk(const Indhold& indhold) {
-  Laesning l;
-  l.tilstand = indhold.tilstand;
-  l.tekst = QString::fromLatin1(kStandardKalibrering);
-  if (indhold.tilstand != Filtilstand::Laesbar) return l;
-  if (auto tekst = KalibreringIFiltekst(indhold.data)) {
-    l.tekst = std::move(*tekst);
-    l.gemt = true;
-  }
-  return l;
-}
-
-// ---------------------------------------------------------------------------------------
 // Conversions
 
 // The locale's parse of the trimmed text, or nothing; never infinity or NaN.
@@ -246,162 +92,7 @@ std::optional<double> TilTal(const QString& tekst, const QLocale& locale) {
   return d;
 }
 
-// A new, empty file in mappe beside the file navn, under a name no one else uses, open for
-// writing; its path goes into tmp. -1 when none could be created.
-int NyMidlertidig(const QByteArray& mappe, const QByteArray& navn, QByteArray& tmp) {
-  for (int forsoeg = 0; forsoeg < 100; ++forsoeg) {
-    tmp = mappe + "/." + navn + '.' +
-          QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
-    // 0666 as for any new file: the user's umask decides.
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// All of data to fd, however many writes it takes.
-bool SkrivAlt(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  qsizetype rest = data.size();
-  while (rest > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    rest -= n;
-  }
-  return true;
-}
-
-// Replaces the file at sti with data so that a reader sees either the old file or the new
-// one: a new file beside it, written in full, synced, given the old file's mode and owner,
-// and renamed over it. Any failure removes the new file and leaves the old one as it was.
-// (QSaveFile is not used: Qt 6.4 reports success for a file cut short by a file size limit.)
-bool ErstatAtomisk(const QByteArray& sti, const QByteArray& data, const struct stat* gammel) {
-  const QByteArray mappe = MappeAf(sti);
-  QByteArray tmp;
-  const int fd = NyMidlertidig(mappe, sti.mid(mappe.size() + 1), tmp);
-  if (fd < 0) return false;
-
-  bool ok = SkrivAlt(fd, data);
-  if (ok && gammel) {
-    // Root calibrating a user's file must not make it root's. An ordinary user cannot give
-    // a file away; then the new file is simply the writer's.
-    if ((gammel->st_uid != ::geteuid() || gammel->st_gid != ::getegid()) &&
-        ::fchown(fd, gammel->st_uid, gammel->st_gid) != 0) {
-      // not fatal, see above
-    }
-    ok = ::fchmod(fd, gammel->st_mode & 07777) == 0;
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.constData(), sti.constData()) == 0;
-  if (!ok) {
-    ::unlink(tmp.constData());
-    return false;
-  }
-  // The rename itself becomes durable with the folder.
-  const int dfd = ::open(mappe.isEmpty() ? "/" : mappe.constData(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
-// A program killed between creating its new file and renaming it leaves that file behind.
-// Such leftovers of ours older than ten minutes are removed at the next successful write;
-// a younger one may belong to another copy of the program that is writing right now.
-void FjernGamleMidlertidige(const QByteArray& sti) {
-  const QByteArray mappe = MappeAf(sti);
-  const QByteArray forstavelse = "." + sti.mid(mappe.size() + 1) + ".";
-  DIR* d = ::opendir(mappe.isEmpty() ? "/" : mappe.constData());
-  if (!d) return;
-  const std::int64_t graense = NuNs() - std::int64_t(600) * 1'000'000'000;
-  while (const dirent* e = ::readdir(d)) {
-    const QByteArray navn(e->d_name);
-    if (!navn.startsWith(forstavelse) || !navn.endsWith(".tmp")) continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-      continue;
-    if (FilNoegle::Af(st).mtimeNs < graense) ::unlinkat(::dirfd(d), e->d_name, 0);
-  }
-  ::closedir(d);
-}
-
 }  // namespace
-
-QString KalibreringsFil() { return QFile::decodeName(FilSti()); }
-
-Laesning LaesKalibreringMedTilstand() {
-  const QByteArray sti = FilSti();
-  Lager& lager = TheLager();
-  std::lock_guard<std::mutex> guard(lager.laas);
-
-  struct stat st {};
-  if (::stat(sti.constData(), &st) != 0) {
-    Laesning l;
-    l.tekst = QString::fromLatin1(kStandardKalibrering);
-    l.tilstand = (errno == ENOENT || errno == ENOTDIR) ? Filtilstand::Ingen
-                                                       : Filtilstand::Ulaeselig;
-    return l;
-  }
-  if (lager.gyldig && lager.sikker && lager.sti == sti && lager.noegle == FilNoegle::Af(st))
-    return lager.laesning;
-
-  const Indhold indhold = LaesFil(sti);
-  Laesning l = Fortolk(indhold);
-  // Kept under what fstat() said of the file that was read, or, when it could not even be
-  // opened (no permission), under what stat() said: a chmod changes the ctime.
-  const FilNoegle noegle = indhold.noegle.mode != 0 ? indhold.noegle : FilNoegle::Af(st);
-  lager.gyldig = true;
-  lager.sti = sti;
-  lager.noegle = noegle;
-  lager.sikker = NuNs() - noegle.ctimeNs >= kSikkerAlderNs;
-  lager.laesning = l;
-  return l;
-}
-
-QString LaesKalibrering() { return LaesKalibreringMedTilstand().tekst; }
-
-bool GemKalibrering(std::int16_t position) {
-  QByteArray sti = FilSti();
-  QByteArray data;
-  const struct stat* gammel = nullptr;
-  struct stat st {};
-  if (::stat(sti.constData(), &st) == 0) {
-    // An existing file must be one we can read whole, or its other lines would be lost;
-    // and a file the user made read-only stays as it is.
-    if (!S_ISREG(st.st_mode) || ::access(sti.constData(), W_OK) != 0) return false;
-    Indhold indhold = LaesFil(sti);
-    if (indhold.tilstand != Filtilstand::Laesbar) return false;
-    data = std::move(indhold.data);
-    gammel = &st;
-    // A settings file that is a link (a dotfile manager's) stays a link: the file it
-    // points to is the one replaced.
-    struct stat lst {};
-    if (::lstat(sti.constData(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-      char* maal = ::realpath(sti.constData(), nullptr);
-      if (!maal) return false;
-      sti = QByteArray(maal);
-      std::free(maal);
-    }
-  } else if (errno != ENOENT) {
-    return false;
-  }
-
-  data = FiltekstMedKalibrering(data, position);
-
-  if (!gammel && !QDir().mkpath(QFile::decodeName(MappeAf(sti)))) return false;
-  const bool ok = ErstatAtomisk(sti, data, gammel);
-  if (ok) FjernGamleMidlertidige(sti);
-
-  Lager& lager = TheLager();
-  std::lock_guard<std::mutex> guard(lager.laas);
-  lager.gyldig = false;
-  return ok;
-}
 
 std::optional<QString> KalibreringIFiltekst(const QByteArray& filtekst) {
   const Scanning s = Scan(filtekst);

@@ -37,23 +37,41 @@ inline QString VistKalibreringTekst(const QString& storedText) {
   return vist;
 }
 
-// storedText: the text exactly as it stands in the settings file; file: the file's path.
+// Where the entry lives, in the messages' words: the settings file on Linux, the
+// registry on Windows (settings/settings_store.h).
+#ifdef Q_OS_WIN
+inline constexpr char16_t kKalibreringensSted[] = u"registreringsdatabasen";
+#else
+inline constexpr char16_t kKalibreringensSted[] = u"indstillingsfilen";
+#endif
+
+// storedText: the text exactly as it stands in the store; file: KalibreringsFil().
 inline QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file) {
   return QStringLiteral(
              "Den gemte kalibrering af lækagehullets størrelse, \"%1\"%2, kan ikke bruges.\n"
-             "Den står i indstillingsfilen:\n"
+             "Den står i %4:\n"
              "%3\n"
              "\n"
              "Programmet bruger i stedet standardværdien 1000, indtil du kalibrerer igen "
              "under Filer > Instillinger > Kalibrer.")
       .arg(VistKalibreringTekst(storedText),
            storedText.size() > kVistTegn ? QStringLiteral(" (%1 tegn)").arg(storedText.size()) : QString(),
-           file);
+           file, QString::fromUtf16(kKalibreringensSted));
 }
 
 // The settings file is there but cannot be read at all (no read permission, a folder in
 // its place): there is no stored text to quote, so the message names the file instead.
 inline QString UlaeseligKalibreringsfilTekst(const QString& file) {
+#ifdef Q_OS_WIN
+  // A value that is not text, or a key the user may not read.
+  return QStringLiteral(
+             "Kalibreringen af lækagehullets størrelse i registreringsdatabasen kan ikke læses:\n"
+             "%1\n"
+             "\n"
+             "Programmet bruger i stedet standardværdien 1000. Kontrollér værdiens type og "
+             "nøglens rettigheder, eller kalibrér igen under Filer > Instillinger > Kalibrer.")
+      .arg(file);
+#else
   return QStringLiteral(
              "Indstillingsfilen med kalibreringen af lækagehullets størrelse kan ikke læses:\n"
              "%1\n"
@@ -61,6 +79,28 @@ inline QString UlaeseligKalibreringsfilTekst(const QString& file) {
              "Programmet bruger i stedet standardværdien 1000. Kontrollér filens rettigheder, "
              "eller kalibrér igen under Filer > Instillinger > Kalibrer.")
       .arg(file);
+#endif
+}
+
+// The calibration dialog could not store the value (a read-only file or folder on Linux, a
+// key the user may not write on Windows); the dialog stays open so the user can try again.
+inline QString IkkeGemtTekst(const QString& file) {
+#ifdef Q_OS_WIN
+  return QStringLiteral(
+             "Kalibreringen kunne ikke gemmes i registreringsdatabasen:\n"
+             "%1\n"
+             "\n"
+             "Kontrollér, at nøglen må skrives, og klik så på Kalibrer igen.")
+      .arg(file);
+#else
+  return QStringLiteral(
+             "Kalibreringen kunne ikke gemmes i indstillingsfilen:\n"
+             "%1\n"
+             "\n"
+             "Kontrollér, at filen og dens mappe må skrives, og klik så på "
+             "Kalibrer igen.")
+      .arg(file);
+#endif
 }
 
 }  // namespace vesparo
