@@ -1,6 +1,7 @@
 # Stages what the installer and the zip hold, in STAGE:
 #   Vesparo.exe             the program, stripped of its symbols
-#   Licenser.txt            the note on licences and sources (licenser.txt.in), in Danish
+#   Licenser.txt            the note on licences and sources (licenser.txt.in), in Danish,
+#                           UTF-8 with a byte order mark so that NSIS and Notepad read it so
 #   licenser/               the licence texts it names
 # Called by CMakeLists.txt with EXE, STRIP, STAGE, QT (the static Qt's folder), QT_VERSION,
 # NOTE, VERSION, MAKER, HOMEPAGE and LICENSE.

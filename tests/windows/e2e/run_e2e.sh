@@ -15,6 +15,7 @@ rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8
+unset QT_QPA_PLATFORM  # the real Windows platform, on the X display
 "$make_prefix" "$WINEPREFIX"
 
 checks=0

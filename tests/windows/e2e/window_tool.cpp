@@ -13,6 +13,9 @@
 //                   <other text>: tells "0,417" from "0.417"
 //   window_tool circle <shot.png> <x> <y> <w> <h>
 //                   prints the width in pixels of the blue circle in the rectangle
+//   window_tool starttime <title> <program> [<argument>]
+//                   starts the program and prints the milliseconds until a visible window
+//                   has the title, then closes that window
 //   window_tool bare <title>
 //                   shows an empty Qt main window with a menu bar and a status bar until it
 //                   is closed: what Vesparo's start-up is measured against
@@ -32,6 +35,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -47,7 +52,7 @@ HWND WaitFor(const QString& title, int seconds) {
   t.start();
   while (t.elapsed() < seconds * 1000) {
     if (HWND w = FindVisible(title)) return w;
-    QThread::msleep(200);
+    QThread::msleep(20);
   }
   return nullptr;
 }
@@ -103,10 +108,18 @@ QRect RectArg(char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+int main(int rawArgc, char** rawArgv) {
+  QApplication app(rawArgc, rawArgv);
   vesparo::VesparoApplication::IndlaesMedfoelgendeSkrifter();
-  const QString cmd = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  // Qt's arguments, from Windows' own Unicode command line: titles have Danish letters.
+  const QStringList args = QCoreApplication::arguments();
+  std::vector<QByteArray> utf8;
+  for (const QString& a : args) utf8.push_back(a.toUtf8());
+  std::vector<char*> argvUtf8;
+  for (QByteArray& a : utf8) argvUtf8.push_back(a.data());
+  const int argc = int(argvUtf8.size());
+  char** argv = argvUtf8.data();
+  const QString cmd = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
   if (cmd == QLatin1String("wait") && argc == 4)
     return WaitFor(QString::fromUtf8(argv[2]), std::atoi(argv[3])) ? 0 : 1;
   if (cmd == QLatin1String("grab") && argc == 4) {
@@ -117,13 +130,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) {
       QThread::msleep(300);
       const QImage now = Grab(w);
-      if (!now.isNull() && now == last) return now.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+      if (!now.isNull() && now == last) return now.save(QString::fromUtf8(argv[3])) ? 0 : 1;
       last = now;
     }
     return 1;
   }
   if (cmd == QLatin1String("same") && argc == 8) {
-    const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
+    const QImage a(QString::fromUtf8(argv[2])), b(QString::fromUtf8(argv[3]));
     const QRect r = RectArg(argv + 4);
     if (!a.rect().contains(r) || !b.rect().contains(r)) return 2;
     const QVector<int> ba = Blocks(a.convertToFormat(QImage::Format_RGB32), r);
@@ -134,7 +147,7 @@ int main(int argc, char** argv) {
     return differ * 100 < ba.size() * 3 ? 0 : 1;
   }
   if (cmd == QLatin1String("text") && argc == 9) {
-    const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = QImage(QString::fromUtf8(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QRect r = RectArg(argv + 3);
     const double want = BestMatch(shot, r, QString::fromUtf8(argv[7]));
     const double other = BestMatch(shot, r, QString::fromUtf8(argv[8]));
@@ -142,18 +155,38 @@ int main(int argc, char** argv) {
     return want < other ? 0 : 1;
   }
   if (cmd == QLatin1String("circle") && argc == 7) {
-    const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = QImage(QString::fromUtf8(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QRect r = RectArg(argv + 3).intersected(shot.rect());
     int left = r.right() + 1, right = r.left() - 1;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) {
         const QRgb c = shot.pixel(x, y);
-        if (qBlue(c) > 120 && qRed(c) < 100 && qGreen(c) < 100) {
+        if (qBlue(c) >= 100 && qRed(c) < 50 && qGreen(c) < 50) {  // the circle's navy and blue
           left = std::min(left, x);
           right = std::max(right, x);
         }
       }
     std::printf("%d\n", right >= left ? right - left + 1 : 0);
+    return 0;
+  }
+  if (cmd == QLatin1String("starttime") && (argc == 4 || argc == 5)) {
+    std::wstring line = L"\"" + QString::fromUtf8(argv[3]).toStdWString() + L"\"";
+    if (argc == 5) line += L" " + QString::fromUtf8(argv[4]).toStdWString();
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    QElapsedTimer t;
+    t.start();
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+      return 1;
+    HWND w = WaitFor(QString::fromUtf8(argv[2]), 60);
+    const qint64 ms = t.elapsed();
+    if (!w) return 1;
+    std::printf("%lld\n", ms);
+    PostMessageW(w, WM_CLOSE, 0, 0);
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
     return 0;
   }
   if (cmd == QLatin1String("bare") && argc == 3) {
