@@ -43,10 +43,12 @@ Laesning LaesKalibreringMedTilstand() {
   // read is repeated with the new size.
   DWORD type = 0;
   std::wstring tekst;
+  bool forStor = false;
   for (int forsoeg = 0; forsoeg < 3; ++forsoeg) {
     DWORD bytes = 0;
     r = RegQueryValueExW(noegle, kVaerdi, nullptr, &type, nullptr, &bytes);
-    if (r != ERROR_SUCCESS || bytes > kStoersteVaerdi) break;
+    forStor = r == ERROR_SUCCESS && bytes > kStoersteVaerdi;
+    if (r != ERROR_SUCCESS || forStor) break;
     tekst.assign(bytes / sizeof(wchar_t) + 1, L'\0');
     r = RegQueryValueExW(noegle, kVaerdi, nullptr, &type,
                          reinterpret_cast<BYTE*>(tekst.data()), &bytes);
@@ -59,7 +61,7 @@ Laesning LaesKalibreringMedTilstand() {
   if (r == ERROR_FILE_NOT_FOUND) return Standard(Filtilstand::Ingen);
   // A value that is no text (a number or binary data put there by hand) cannot be read as
   // the stored text; neither can one of a megabyte.
-  if (r != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+  if (r != ERROR_SUCCESS || forStor || (type != REG_SZ && type != REG_EXPAND_SZ))
     return Standard(Filtilstand::Ulaeselig);
   // A string value normally ends with its terminating zero, which is no part of the text.
   while (!tekst.empty() && tekst.back() == L'\0') tekst.pop_back();

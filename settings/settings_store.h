@@ -1,7 +1,7 @@
 // The one value the program keeps between runs: the calibration value, the number of
 // twips that measure 100 mm on the user's screen. On Windows it lives where Windows programs
-// keep their per-user settings, the registry: key HKEY_CURRENT_USER\Software\Vesparo\
-// Indstillinger, text value DiameterKalibrering (settings_registry.cpp). On Linux, and in
+// keep their per-user settings, the registry: the text value DiameterKalibrering of the key
+// HKEY_CURRENT_USER\Software\Vesparo\Indstillinger (settings_registry.cpp). On Linux, and in
 // what follows, it lives in the per-user INI file $XDG_CONFIG_HOME/Vesparo/Vesparo.ini (~/.config when the variable is unset, empty or not
 // an absolute path), group "Indstillinger", key "DiameterKalibrering", as plain decimal
 // digits; "1000" when nothing is stored.

@@ -77,7 +77,8 @@ class TestCalibrationRegistry : public QObject {
     MessageCatcher beskeder;
     frmVesparoMain w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The message box that opens takes the activation, so exposed is what to wait for.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE(beskeder.count(), 1);
     QVERIFY2(beskeder.messages().first().text.contains(expected),
              qPrintable(beskeder.messages().first().text));

@@ -1,7 +1,8 @@
-// The Windows settings store: the calibration in HKEY_CURRENT_USER\Software\Vesparo\
-// Indstillinger, value DiameterKalibrering. What a read returns for what the registry holds
-// (a value set by hand included), what a write leaves there, and that the store keeps no
-// copy: a value changed behind its back is seen by the next read.
+// The Windows settings store: the calibration in the user's registry key
+// HKEY_CURRENT_USER\Software\Vesparo\Indstillinger, value DiameterKalibrering. What a read
+// returns for what the registry holds (a value set by hand included), what a write leaves
+// there, and that the store keeps no copy: a value changed behind its back is seen by the
+// next read.
 #include "settings/settings_store.h"
 
 #include "tests/support/test_main.h"
