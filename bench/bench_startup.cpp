@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--first-frame=main") == 0) return FirstWindowProgram(argc, argv, false);
   }
 
-  vesparo::bench::ForberedMiljoe();
+  vesparo::test::PrepareTestEnvironment();
   QApplication app(argc, argv);
   vesparo::bench::KoerBenchmarks(argc, argv);
 

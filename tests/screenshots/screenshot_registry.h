@@ -38,5 +38,7 @@ struct Registrering {
 // The main window in its restored state, created on first use, shown and active: the owner
 // of the other windows.
 frmVesparoMain* Hovedvindue();
+// Closes it; the next call of Hovedvindue starts it anew.
+void LukHovedvindue();
 
 }  // namespace vesparo::skaermbilleder

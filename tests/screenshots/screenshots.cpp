@@ -4,11 +4,11 @@
 // `make screenshots`.
 #include "tests/screenshots/screenshot_registry.h"
 #include "tests/support/colour_schemes.h"
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
-#include "ui/main/frm_vesparo_main.h"
+#include "ui/platform/application.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -23,16 +23,21 @@ std::vector<Skaermbillede>& Alle() {
   return alle;
 }
 
-frmVesparoMain* Hovedvindue() {
-  static QPointer<frmVesparoMain> vindue;
-  if (!vindue) {
-    vindue = new frmVesparoMain;
-    vindue->show();
-    vindue->activateWindow();
-    (void)QTest::qWaitForWindowExposed(vindue);
-  }
+namespace {
+// On the platform's own screen, whose size the status bar and the basis window show.
+std::unique_ptr<test::StartedMainWindow>& DetStartedeHovedvindue() {
+  static std::unique_ptr<test::StartedMainWindow> vindue;
   return vindue;
 }
+}  // namespace
+
+frmVesparoMain* Hovedvindue() {
+  auto& vindue = DetStartedeHovedvindue();
+  if (!vindue) vindue = std::make_unique<test::StartedMainWindow>(test::Shown::Restored, std::nullopt);
+  return vindue->get();
+}
+
+void LukHovedvindue() { DetStartedeHovedvindue().reset(); }
 
 }  // namespace vesparo::skaermbilleder
 
@@ -64,7 +69,9 @@ int Tag(const vesparo::skaermbilleder::Skaermbillede& s, const QString& fil) {
 int main(int argc, char** argv) {
   using namespace vesparo::skaermbilleder;
   vesparo::test::PrepareTestEnvironment();
-  QApplication app(argc, argv);
+  // The program's own application object: its window font, Danish toolkit texts and
+  // accessibility, so that every picture shows what a user sees.
+  vesparo::VesparoApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "brug: vesparo_screenshots <mappe>\n");
     return 2;
@@ -82,9 +89,9 @@ int main(int argc, char** argv) {
   for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral(".png")));
   // The same windows again in the dark scheme; the main window is made anew so that every
   // control takes the new palette from the start, as at a start in that scheme.
-  delete Hovedvindue();
+  LukHovedvindue();
   QApplication::setPalette(vesparo::test::MoerkPalet());
   for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral("-dark.png")));
-  delete Hovedvindue();
+  LukHovedvindue();
   return fejl ? 1 : 0;
 }

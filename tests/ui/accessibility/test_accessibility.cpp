@@ -2,6 +2,7 @@
 // the program installs them: each control's role and name, the status bar's six panels with
 // the texts they show, and the links, which are links named by their captions whose action
 // opens their addresses as a click does.
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 #include "tests/support/windows.h"
@@ -18,7 +19,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <memory>
+#include <optional>
 
 using namespace vesparo;
 using R = QAccessible::Role;
@@ -36,22 +37,22 @@ QString Rollenavn(QAccessible::Role r) {
 class TestAccessibility : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
   test::UrlOpfanger opfanger_;
 
   StatusBar* Statuslinje() { return hoved_->findChild<StatusBar*>(QStringLiteral("StatusBar1")); }
 
  private slots:
   void initTestCase() {
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
     // Every window the menus open, as they open them. The About window is modal when the
     // menu opens it; shown here without its modal loop, it is the same window.
-    QVERIFY(VisDialogKalibrering(hoved_.get()));
-    QVERIFY(VisSaadan(hoved_.get()));
-    QVERIFY(VisGrundlag(hoved_.get()));
-    auto* om = new frmOm(hoved_.get());
+    QVERIFY(VisDialogKalibrering(hoved_));
+    QVERIFY(VisSaadan(hoved_));
+    QVERIFY(VisGrundlag(hoved_));
+    auto* om = new frmOm(hoved_);
     om->setAttribute(Qt::WA_DeleteOnClose);
     om->show();
     for (const char* navn : {"DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
@@ -67,8 +68,9 @@ class TestAccessibility : public QObject {
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    test::LukAndreVinduer(hoved_.get());
-    hoved_.reset();
+    test::LukAndreVinduer(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
     test::KoerUdskudteSletninger();
   }
 

@@ -3,6 +3,7 @@
 // colour most of its pixels have) and its text (the pixel that stands out most from the
 // field) is measured as WCAG defines it. At least 4.5:1 is required.
 #include "tests/support/colour_schemes.h"
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
 #include "ui/info/frm_om.h"
@@ -18,7 +19,7 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <memory>
+#include <optional>
 
 using namespace vesparo;
 
@@ -52,12 +53,14 @@ QString Hex(QRgb c) { return QColor(c).name(); }
 class TestContrast : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
 
  private slots:
   void cleanup() {
-    test::LukAndreVinduer(hoved_.get());
-    hoved_.reset();
+    test::LukAndreVinduer(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
     test::KoerUdskudteSletninger();
   }
 
@@ -75,15 +78,14 @@ class TestContrast : public QObject {
     QFETCH(QPalette, palet);
     QFETCH(QString, vindue);
     QApplication::setPalette(palet);
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
-    QWidget* w = hoved_.get();
-    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_.get());
-    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_.get());
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
+    QWidget* w = hoved_;
+    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_);
+    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_);
     if (vindue == QLatin1String("frmOm")) {
       // Shown without the modal loop the menu runs it in; the same window.
-      w = new frmOm(hoved_.get());
+      w = new frmOm(hoved_);
       w->setAttribute(Qt::WA_DeleteOnClose);
       w->show();
     }

@@ -1,6 +1,7 @@
 // The whole road of a calibration: from the main window's menu to the dialog, Kalibrer, and
 // back to the main window, whose hole is then drawn at the new scale.
 #include "settings/settings_store.h"
+#include "tests/support/main_window.h"
 #include "tests/support/menu_bar.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/settings_file.h"
@@ -8,7 +9,6 @@
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/circle_shape.h"
-#include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 
 #include <QAction>
@@ -37,18 +37,13 @@ class TestKalibreringHovedvindue : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // A 1024 x 768 screen: no resolution warning at start.
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520});
-  }
-
   void init() { QFile::remove(IniFil()); }
 
   void kalibrerTegnerHulletIRigtigStoerrelse() {
     vesparo::test::MessageCatcher beskeder;
-    frmVesparoMain w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const vesparo::test::StartedMainWindow hoved;
+    frmVesparoMain& w = *hoved;
+    QVERIFY(w.isActiveWindow());
     auto* hul = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
     auto* shape = w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"));
     QVERIFY(hul && shape);
@@ -85,9 +80,9 @@ class TestKalibreringHovedvindue : public QObject {
   }
 
   void lukkeboksenLaderTegningenVaere() {
-    frmVesparoMain w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const vesparo::test::StartedMainWindow hoved;
+    frmVesparoMain& w = *hoved;
+    QVERIFY(w.isActiveWindow());
     auto* hul = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
     auto* shape = w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"));
     hul->setValue(1000);

@@ -1,8 +1,10 @@
 // The information windows opened from the main window's help menu: the About window keeps
 // the main window from taking input until it closes, the how-to and basis windows leave
 // the sliders usable, and a second menu choice never makes a second window.
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
+#include "tests/support/windows.h"
 #include "ui/info/frm_grundlag.h"
 #include "ui/info/frm_om.h"
 #include "ui/info/frm_saadan.h"
@@ -15,8 +17,7 @@
 #include <QTimer>
 
 #include <memory>
-
-#include "tests/support/windows.h"
+#include <optional>
 
 using namespace vesparo;
 
@@ -33,7 +34,8 @@ class TestInfoWithMain : public QObject {
 
  private:
   std::unique_ptr<test::MessageCatcher> beskeder_;
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
 
   QAction* Menupunkt(const char* navn) { return hoved_->findChild<QAction*>(QString::fromUtf8(navn)); }
   QScrollBar* Skyder() { return hoved_->findChild<QScrollBar*>(QStringLiteral("HScrollØ")); }
@@ -43,7 +45,7 @@ class TestInfoWithMain : public QObject {
   // window's platform window, so that a modal window blocks it as it blocks the user.
   void KlikHoejrePil() {
     QScrollBar* s = Skyder();
-    const QPoint p = s->mapTo(hoved_.get(), QPoint(s->width() - 4, s->height() / 2));
+    const QPoint p = s->mapTo(hoved_, QPoint(s->width() - 4, s->height() / 2));
     QTest::mouseClick(hoved_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
   }
 
@@ -57,16 +59,16 @@ class TestInfoWithMain : public QObject {
  private slots:
   void init() {
     beskeder_ = std::make_unique<test::MessageCatcher>();
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
     QVERIFY(Skyder());
     QCOMPARE(Skyder()->value(), 50);
   }
 
   void cleanup() {
-    LukAndreVinduer(hoved_.get());
-    hoved_.reset();
+    LukAndreVinduer(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
     KoerUdskudteSletninger();
     beskeder_.reset();
   }
@@ -78,7 +80,7 @@ class TestInfoWithMain : public QObject {
     Skyder()->setFocus();
     QTimer::singleShot(0, this, [&] {
       frmOm* om = AabenInstans<frmOm>();
-      modal = om && QApplication::activeModalWidget() == om && om->parentWidget() == hoved_.get();
+      modal = om && QApplication::activeModalWidget() == om && om->parentWidget() == hoved_;
       KlikHoejrePil();
       QTest::keyClick(hoved_->windowHandle(), Qt::Key_Right);
       vaerdiUnderOm = Skyder()->value();
@@ -97,7 +99,7 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(Skyder()->value(), 51);
     QCOMPARE(Felt(), QStringLiteral("5,1"));
     hoved_->activateWindow();  // as the window manager does when the dialog goes
-    QVERIFY(QTest::qWaitForWindowActive(hoved_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(hoved_));
     QCOMPARE(QApplication::focusWidget(), Skyder());
     QTest::keyClick(hoved_->windowHandle(), Qt::Key_Right);  // a step, whichever way
     QVERIFY(Skyder()->value() != 51);
@@ -114,7 +116,7 @@ class TestInfoWithMain : public QObject {
                           : static_cast<QWidget*>(AabenInstans<frmGrundlag>());
     QVERIFY(vindue);
     QVERIFY(QTest::qWaitForWindowExposed(vindue));
-    QCOMPARE(vindue->parentWidget(), hoved_.get());
+    QCOMPARE(vindue->parentWidget(), hoved_);
     QVERIFY(!QApplication::activeModalWidget());
 
     KlikHoejrePil();
