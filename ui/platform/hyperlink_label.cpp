@@ -79,7 +79,6 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HyperlinkLabel::aabn() {
-  emit clicked();
   if (!url_.isEmpty()) QDesktopServices::openUrl(QUrl(url_));
 }
 

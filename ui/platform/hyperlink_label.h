@@ -14,10 +14,6 @@ namespace vesparo {
 
 class HyperlinkLabel : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString caption READ caption WRITE setCaption)
-  Q_PROPERTY(QString captionhot READ captionHot WRITE setCaptionHot)
-  Q_PROPERTY(QFont fonthot READ fontHot WRITE setFontHot)
-  Q_PROPERTY(QString url READ url WRITE setUrl)
 
  public:
   explicit HyperlinkLabel(QWidget* parent = nullptr);
@@ -36,11 +32,8 @@ class HyperlinkLabel : public QWidget {
   // What the label shows now.
   QString shownText() const { return hot_ ? captionHot_ : caption_; }
 
-  // What a click does: clicked(), then the url goes to the desktop's handler.
+  // What a click does: the url goes to the desktop's handler.
   void aabn();
-
- signals:
-  void clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,6 @@ inline constexpr KeyHandle kHkeyLocalMachine = 0x80000002u;
 // KEY_NOTIFY. Reading two values needs nothing more; asking for write rights as well would
 // make the lookups fail for every user who is not an administrator.
 inline constexpr std::uint32_t kKeyRead = 0x00020019u;
-inline constexpr std::uint32_t kKeyWriteRights = 0x00000026u;  // SET_VALUE, CREATE_SUB_KEY, CREATE_LINK
 
 // Value types that GetKeyValue turns into text.
 inline constexpr std::uint32_t kRegSz = 1;
