@@ -106,10 +106,10 @@ KalibreringsGeometri DialogKalibrering::Geometri(float diameter) const {
 // height, and to a 16-bit integer for the bar.
 void DialogKalibrering::Indlaes() {
   const QString gemt = VisbarKalibrering();
-  Shape1->setWidth(TilSingle(gemt).vaerdi.value_or(1000.0f));
-  Shape1->setHeight(TilSingle(gemt).vaerdi.value_or(1000.0f));
+  Shape1->setWidth(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
+  Shape1->setHeight(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
   // From 0 to the stored position: the change notification runs OpdaterCirkel right here.
-  HScrollKalibreringW->setValue(TilHeltal16(gemt).vaerdi.value_or(1000));
+  HScrollKalibreringW->setValue(TilHeltal16(gemt).vaerdi.value_or(kStandardKalibrering));
   // The circle about its centre at the size it has now, and the bar.
   geometri_ = Geometri(Shape1->Width());
   Shape1->setLeft(geometri_.cirkelLeft);
@@ -131,7 +131,7 @@ QString DialogKalibrering::VisbarKalibrering() {
     // alone: the next Kalibrer replaces the entry.
     VisBesked(parentWidget(), UbrugeligKalibreringTekst(laesning.tekst, KalibreringsFil()),
               QString(), BeskedIkon::Udraabstegn);
-    return QString::fromLatin1(kStandardKalibrering);
+    return StandardKalibreringTekst();
   }
   return laesning.tekst;
 }

@@ -3,7 +3,6 @@
 #include "ui/info/frm_grundlag_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
 
@@ -19,10 +18,8 @@ using namespace grundlag;
 frmGrundlag::frmGrundlag(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmGrundlag"));
-  setWindowTitle(QStringLiteral("Grundlag"));
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
-  setFont(VinduesSkrift());
+  SaetVindue(this, "frmGrundlag", QStringLiteral("Grundlag"),
+             VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
 
   const Kontroller k = ByggKontroller(this, kKontroller);
   side_ = k.hent<QLabel>("Image1");

@@ -4,7 +4,6 @@
 #include "ui/info/info_pictures.h"
 #include "ui/info/system_info_launcher.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
@@ -20,10 +19,9 @@ using namespace om;
 frmOm::frmOm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmOm"));
-  setWindowTitle(QStringLiteral("Om QN-Vesparo"));  // replaced by the load step
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kProgramIkon)));
-  setFont(VinduesSkrift());
+  // The load step replaces the title.
+  SaetVindue(this, "frmOm", QStringLiteral("Om QN-Vesparo"),
+             VinduesIkon(QString::fromLatin1(kProgramIkon)));
   setWindowModality(Qt::ApplicationModal);
 
   hentKontroller(ByggKontroller(this, kKontroller));

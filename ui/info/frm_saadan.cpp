@@ -3,7 +3,6 @@
 #include "ui/info/frm_saadan_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/system_colours.h"
 #include "ui/platform/twips.h"
@@ -26,10 +25,8 @@ frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void frmSaadan::saetVindue() {
-  setObjectName(QStringLiteral("frmSaadan"));
-  setWindowTitle(QStringLiteral("Sådan gør du"));
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kUdraabstegnIkon)));
-  setFont(VinduesSkrift());
+  SaetVindue(this, "frmSaadan", QStringLiteral("Sådan gør du"),
+             VinduesIkon(QString::fromLatin1(kUdraabstegnIkon)));
   // The active-border colour of the scheme behind everything.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Farve(SystemFarve::AktivKant, pal));

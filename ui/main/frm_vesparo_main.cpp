@@ -5,11 +5,11 @@
 #include "resources/resources.h"
 #include "settings/settings_store.h"
 #include "ui/calibration/calibration.h"
+#include "ui/calibration/calibration_message.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
-#include "ui/platform/fonts.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -36,6 +35,10 @@ namespace vesparo {
 namespace {
 
 using namespace hovedvindue;
+
+// The screen widths, in pixels, that the window is made for.
+constexpr float kMindsteSkaermbredde = 800.0f;
+constexpr float kStoersteSkaermbredde = 1280.0f;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -58,9 +61,9 @@ void frmVesparoMain::SaetBeregningsobservatoerForTest(Beregningsobservatoer obse
 }
 
 bool frmVesparoMain::SkaermAdvarsel(float breddeTwips) {
-  // 15 twips to the pixel, in single precision: 11999 twips are 799.9333 pixels.
-  const float pixels = breddeTwips / 15.0f;
-  return pixels < 800.0f || pixels > 1280.0f;
+  // In single precision: 11999 twips are 799.9333 pixels.
+  const float pixels = PxSingle(breddeTwips);
+  return pixels < kMindsteSkaermbredde || pixels > kStoersteSkaermbredde;
 }
 
 QString frmVesparoMain::SkaermAdvarselTitel() { return QStringLiteral("Skærmopløsning"); }
@@ -73,10 +76,8 @@ QString frmVesparoMain::SkaermAdvarselTekst() {
 
 frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
   InitResources();
-  setObjectName(QStringLiteral("frmVesparoMain"));
-  setWindowTitle(QStringLiteral("QN-Vesparo"));
-  setWindowIcon(QIcon(QStringLiteral(":/main/vesparo.png")));
-  setFont(VinduesSkrift());
+  SaetVindue(this, "frmVesparoMain", QStringLiteral("QN-Vesparo"),
+             QIcon(QStringLiteral(":/main/vesparo.png")));
 
   byggMenuer();
   byggKontroller();
@@ -86,8 +87,9 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
 
 void frmVesparoMain::byggMenuer() {
   using W = frmVesparoMain;
-  // No entry has a shortcut key. "Instillinger" and "Grunddlag" are the designer's captions
-  // and names, spelt as the designer spelt them.
+  // No entry has a shortcut key. "Instillinger" and "Grunddlag" are spelt as the designer
+  // spelt them, deliberately: users know the menus by these captions (the window that
+  // Grunddlag opens is titled "Grundlag").
   static constexpr Menupunkt<W> kMenuer[] = {
       {1, "Filer", "&Filer"},
       // Afslut ends the program at once: the event loop returns and every window goes with
@@ -142,9 +144,7 @@ void frmVesparoMain::hentKontroller(const Kontroller& k) {
   skydere_.oe = k.hent<QScrollBar>("HScrollØ");
   skydere_.bar = k.hent<QScrollBar>("HScrollBar");
   skydere_.kubikPris = k.hent<QScrollBar>("HScrollKubikPris");
-  for (std::size_t n = 0; n < std::size(kFelter); ++n) {
-    felter_[n] = k.hent<QLineEdit>(kFelter[n].boks);
-  }
+  for (const Felt& f : kFelter) felter_.push_back(k.hent<QLineEdit>(f.boks));
 }
 
 void frmVesparoMain::forbindSkydere() {
@@ -178,13 +178,14 @@ void frmVesparoMain::Indlaes() {
   }
 
   const Separators sep = SystemetsSeparatorer();
-  statusBar_->setPanelText(kOploesningsPanel, Tekst(TalTilTekst(bredde / 15.0f, sep)) + QStringLiteral(" * ") +
-                                                  Tekst(TalTilTekst(hoejde / 15.0f, sep)));
+  statusBar_->setPanelText(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
+                                                  QStringLiteral(" * ") +
+                                                  Tekst(TalTilTekst(PxSingle(hoejde), sep)));
 
   // Each assignment changes the position from 0 and so recalculates at once.
-  skydere_.oe->setValue(50);
-  skydere_.bar->setValue(50);
-  skydere_.kubikPris->setValue(1000);
+  skydere_.oe->setValue(kStartDiameter);
+  skydere_.bar->setValue(kStartTryk);
+  skydere_.kubikPris->setValue(kStartPris);
 }
 
 double frmVesparoMain::kalibrering() {
@@ -197,14 +198,14 @@ double frmVesparoMain::kalibrering() {
       advaretTekst_.reset();
       advarOmKalibrering(UlaeseligKalibreringsfilTekst(KalibreringsFil()));
     }
-    return 1000.0;
+    return kStandardKalibrering;
   }
   const QString& tekst = laesning.tekst;
   const Konvertering<double> c = TilDouble(tekst);
   // A value edited by hand may be no number at all, negative, or so large that the hole
   // cannot be drawn; the hole is then drawn at the default scale and the user is told.
   const bool brugbar = c.ok() && std::isfinite(*c.vaerdi) && *c.vaerdi >= 0 &&
-                       std::isfinite(CirkelDiameter(1000, *c.vaerdi));
+                       std::isfinite(CirkelDiameter(kStoersteDiameter, *c.vaerdi));
   if (brugbar) {
     advaretTekst_.reset();
     advaretUlaeselig_ = false;
@@ -215,7 +216,7 @@ double frmVesparoMain::kalibrering() {
     advaretTekst_ = tekst;
     advarOmKalibrering(UbrugeligKalibreringTekst(tekst, KalibreringsFil()));
   }
-  return 1000.0;
+  return kStandardKalibrering;
 }
 
 void frmVesparoMain::advarOmKalibrering(const QString& besked) {

@@ -3,12 +3,10 @@
 // activation of the window runs one full recalculation, Beregn.
 #pragma once
 
-#include "ui/main/main_window_layout.h"
-
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +18,7 @@ class QGroupBox;
 namespace vesparo {
 
 class CirkelShape;
+class Kontroller;
 class StatusBar;
 
 class frmVesparoMain : public QMainWindow {
@@ -78,7 +77,7 @@ class frmVesparoMain : public QMainWindow {
     QScrollBar* kubikPris = nullptr;  // HScrollKubikPris
   } skydere_;
   // The text boxes in the order of their fields.
-  std::array<QLineEdit*, std::size(hovedvindue::kFelter)> felter_{};
+  QList<QLineEdit*> felter_;
 
   QSize gendannet_;
   // The last unusable calibration text the user was told about, so that a drag, which
