@@ -85,8 +85,8 @@ void DialogKalibrering::byggKlientflade() {
 void DialogKalibrering::byggKontroller() {
   const Kontroller k = ByggKontroller(klient_, kKontroller);
   SaetSkydere(k, kSkydere);
-  HScrollKalibreringW = k.hent<QScrollBar>("HScrollKalibreringW");
-  Shape1 = k.hent<CirkelShape>("Shape1");
+  HScrollKalibreringW = k.Hent<QScrollBar>("HScrollKalibreringW");
+  Shape1 = k.Hent<CirkelShape>("Shape1");
   HScrollKalibreringW->setAccessibleName(QStringLiteral("Cirkelens diameter"));
   connect(HScrollKalibreringW, &QScrollBar::valueChanged, this, [this] { OpdaterCirkel(); });
   connect(HScrollKalibreringW, &QScrollBar::sliderMoved, this, [this] { OpdaterCirkel(); });
@@ -106,14 +106,14 @@ KalibreringsGeometri DialogKalibrering::Geometri(float diameter) const {
 // height, and to a 16-bit integer for the bar.
 void DialogKalibrering::Indlaes() {
   const QString gemt = VisbarKalibrering();
-  Shape1->setWidth(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
-  Shape1->setHeight(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
+  Shape1->SaetWidth(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
+  Shape1->SaetHeight(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
   // From 0 to the stored position: the change notification runs OpdaterCirkel right here.
   HScrollKalibreringW->setValue(TilHeltal16(gemt).vaerdi.value_or(kStandardKalibrering));
   // The circle about its centre at the size it has now, and the bar.
   geometri_ = Geometri(Shape1->Width());
-  Shape1->setLeft(geometri_.cirkelLeft);
-  Shape1->setTop(geometri_.cirkelTop);
+  Shape1->SaetLeft(geometri_.cirkelLeft);
+  Shape1->SaetTop(geometri_.cirkelTop);
   HScrollKalibreringW->setGeometry(
       PxRect(geometri_.barLeft, geometri_.barTop, geometri_.barWidth, geometri_.barHeight));
 }
@@ -140,10 +140,10 @@ void DialogKalibrering::OpdaterCirkel() {
   // The thumb's position: while it is dragged, sliderMoved comes before value() follows.
   const auto diameter = static_cast<float>(HScrollKalibreringW->sliderPosition());
   const KalibreringsGeometri g = Geometri(diameter);
-  Shape1->setWidth(g.cirkelWidth);
-  Shape1->setHeight(g.cirkelHeight);
-  Shape1->setLeft(g.cirkelLeft);
-  Shape1->setTop(g.cirkelTop);
+  Shape1->SaetWidth(g.cirkelWidth);
+  Shape1->SaetHeight(g.cirkelHeight);
+  Shape1->SaetLeft(g.cirkelLeft);
+  Shape1->SaetTop(g.cirkelTop);
 }
 
 // Centred in the work area of the owner's screen, counting the decorations as W and H do.

@@ -22,8 +22,8 @@ frmGrundlag::frmGrundlag(QWidget* owner)
              VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
 
   const Kontroller k = ByggKontroller(this, kKontroller);
-  side_ = k.hent<QLabel>("Image1");
-  command1_ = k.hent<QPushButton>("Command1");
+  side_ = k.Hent<QLabel>("Image1");
+  command1_ = k.Hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
   Indlaes();

@@ -35,13 +35,13 @@ frmOm::frmOm(QWidget* owner)
 }
 
 void frmOm::hentKontroller(const Kontroller& k) {
-  cmdOK_ = k.hent<QPushButton>("cmdOK");
-  cmdSysInfo_ = k.hent<QPushButton>("cmdSysInfo");
-  etiketter_.description = k.hent<QLabel>("lblDescription");
-  etiketter_.disclaimer = k.hent<QLabel>("lblDisclaimer");
-  etiketter_.title = k.hent<QLabel>("lblTitle");
-  etiketter_.version = k.hent<QLabel>("lblVersion");
-  etiketter_.label1 = k.hent<QLabel>("Label1");
+  cmdOK_ = k.Hent<QPushButton>("cmdOK");
+  cmdSysInfo_ = k.Hent<QPushButton>("cmdSysInfo");
+  etiketter_.description = k.Hent<QLabel>("lblDescription");
+  etiketter_.disclaimer = k.Hent<QLabel>("lblDisclaimer");
+  etiketter_.title = k.Hent<QLabel>("lblTitle");
+  etiketter_.version = k.Hent<QLabel>("lblVersion");
+  etiketter_.label1 = k.Hent<QLabel>("Label1");
 }
 
 // The texts: the program's title and version, the warning, the copyright notice and the

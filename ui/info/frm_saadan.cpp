@@ -17,7 +17,7 @@ using namespace saadan;
 frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
   saetVindue();
   const Kontroller k = ByggKontroller(this, kKontroller);
-  command2_ = k.hent<QPushButton>("Command2");
+  command2_ = k.Hent<QPushButton>("Command2");
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   resize(PxSize(kKlientBredde, kKlientHoejde));
   CentrerVedFoersteVisning(this);

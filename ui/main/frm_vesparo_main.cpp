@@ -127,8 +127,8 @@ void frmVesparoMain::byggKontroller() {
 }
 
 void frmVesparoMain::saetLinkadresser(const Kontroller& k) {
-  k.hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->setUrl(QStringLiteral("mailto:") + U(kMailAdresse));
-  k.hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->setUrl(U(kWebAdresse));
+  k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->SaetUrl(QStringLiteral("mailto:") + U(kMailAdresse));
+  k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->SaetUrl(U(kWebAdresse));
 }
 
 void frmVesparoMain::saetTilgaengeligeNavne(const Kontroller& k) {
@@ -138,13 +138,13 @@ void frmVesparoMain::saetTilgaengeligeNavne(const Kontroller& k) {
 }
 
 void frmVesparoMain::hentKontroller(const Kontroller& k) {
-  hul_.frame = k.hent<QGroupBox>("FrameØ");
-  hul_.shape = k.hent<CirkelShape>("ShapeØ");
-  statusBar_ = k.hent<StatusBar>("StatusBar1");
-  skydere_.oe = k.hent<QScrollBar>("HScrollØ");
-  skydere_.bar = k.hent<QScrollBar>("HScrollBar");
-  skydere_.kubikPris = k.hent<QScrollBar>("HScrollKubikPris");
-  for (const Felt& f : kFelter) felter_.push_back(k.hent<QLineEdit>(f.boks));
+  hul_.frame = k.Hent<QGroupBox>("FrameØ");
+  hul_.shape = k.Hent<CirkelShape>("ShapeØ");
+  statusBar_ = k.Hent<StatusBar>("StatusBar1");
+  skydere_.oe = k.Hent<QScrollBar>("HScrollØ");
+  skydere_.bar = k.Hent<QScrollBar>("HScrollBar");
+  skydere_.kubikPris = k.Hent<QScrollBar>("HScrollKubikPris");
+  for (const Felt& f : kFelter) felter_.push_back(k.Hent<QLineEdit>(f.boks));
 }
 
 void frmVesparoMain::forbindSkydere() {
@@ -178,7 +178,7 @@ void frmVesparoMain::Indlaes() {
   }
 
   const Separators sep = SystemetsSeparatorer();
-  statusBar_->setPanelText(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
+  statusBar_->SaetPanelTekst(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
                                                   QStringLiteral(" * ") +
                                                   Tekst(TalTilTekst(PxSingle(hoejde), sep)));
 
@@ -245,13 +245,13 @@ void frmVesparoMain::Beregn() {
   }
 
   const float diameter = CirkelDiameter(d, kalibrering());
-  hul_.shape->setWidth(diameter);
-  hul_.shape->setHeight(diameter);
+  hul_.shape->SaetWidth(diameter);
+  hul_.shape->SaetHeight(diameter);
   // Centred in the frame's outer size, caption band included, in single-precision twips.
   const auto frameBredde = static_cast<float>(Twips(hul_.frame->width()));
   const auto frameHoejde = static_cast<float>(Twips(hul_.frame->height()));
-  hul_.shape->setLeft(frameBredde / 2.0f - hul_.shape->Width() / 2.0f);
-  hul_.shape->setTop(frameHoejde / 2.0f - hul_.shape->Height() / 2.0f);
+  hul_.shape->SaetLeft(frameBredde / 2.0f - hul_.shape->Width() / 2.0f);
+  hul_.shape->SaetTop(frameHoejde / 2.0f - hul_.shape->Height() / 2.0f);
 }
 
 bool frmVesparoMain::event(QEvent* event) {

@@ -213,7 +213,7 @@ class TestAccessibility : public QObject {
     QVERIFY2(laest[5] == l.toString(nu.time(), format) || laest[5] == l.toString(lige.time(), format),
              qPrintable(laest[5]));
     // A panel's text as the window wrote it is what a reader hears.
-    for (int n = 1; n <= 6; ++n) QCOMPARE(laest[n - 1], bar->panelText(n));
+    for (int n = 1; n <= 6; ++n) QCOMPARE(laest[n - 1], bar->PanelTekst(n));
   }
 
   void aLinkIsALinkWhoseActionOpensItsAddress_data() {

@@ -201,10 +201,10 @@ class TestFrmVesparoMain : public QObject {
     QFETCH(QString, tekst);
     Start(vesparo::SkaermTwips{bredde, hoejde});
     auto* bar = Find<vesparo::StatusBar>(QStringLiteral("StatusBar1"));
-    QCOMPARE(bar->panelText(2), tekst);
-    QCOMPARE(bar->panelText(1), QStringLiteral("Skærmopløsningn: "));
-    QCOMPARE(bar->panelText(3), QStringLiteral("Dato: "));
-    QCOMPARE(bar->panelText(5), QStringLiteral("Tid: "));
+    QCOMPARE(bar->PanelTekst(2), tekst);
+    QCOMPARE(bar->PanelTekst(1), QStringLiteral("Skærmopløsningn: "));
+    QCOMPARE(bar->PanelTekst(3), QStringLiteral("Dato: "));
+    QCOMPARE(bar->PanelTekst(5), QStringLiteral("Tid: "));
   }
 
   void calibrationZeroDrawsNothingAtTheFrameCentre() {
@@ -318,8 +318,8 @@ class TestFrmVesparoMain : public QObject {
     }
     auto* bar = Find<vesparo::StatusBar>(QStringLiteral("StatusBar1"));
     for (int n : {1, 3, 5}) {
-      QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->panelText(n).trimmed()) + 4 <= bar->panelRect(n).width(),
-               qPrintable(bar->panelText(n)));
+      QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->PanelTekst(n).trimmed()) + 4 <= bar->PanelBoks(n).width(),
+               qPrintable(bar->PanelTekst(n)));
     }
   }
 

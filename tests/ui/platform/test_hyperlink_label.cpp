@@ -37,8 +37,8 @@ class TestHyperlinkLabel : public QObject {
   void clickOpensTheUrl() {
     QFETCH(QString, url);
     HyperlinkLabel link;
-    link.setCaption(QStringLiteral("tekst"));
-    link.setUrl(url);
+    link.SaetCaption(QStringLiteral("tekst"));
+    link.SaetUrl(url);
     link.resize(120, 15);
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
@@ -48,7 +48,7 @@ class TestHyperlinkLabel : public QObject {
 
   void releaseOutsideOrOtherButtonOpensNothing() {
     HyperlinkLabel link;
-    link.setUrl(QStringLiteral("https://www.example.com"));
+    link.SaetUrl(QStringLiteral("https://www.example.com"));
     link.resize(120, 15);
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
@@ -65,19 +65,19 @@ class TestHyperlinkLabel : public QObject {
     QFont hot = normal;
     hot.setBold(true);
     link.setFont(normal);
-    link.setFontHot(hot);
-    link.setCaption(QStringLiteral("info@example.com"));
-    link.setCaptionHot(QStringLiteral("skriv til os"));
+    link.SaetFontHot(hot);
+    link.SaetCaption(QStringLiteral("info@example.com"));
+    link.SaetCaptionHot(QStringLiteral("skriv til os"));
     QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link.shownText(), QStringLiteral("info@example.com"));
+    QCOMPARE(link.VistTekst(), QStringLiteral("info@example.com"));
     QEnterEvent ind(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&link, &ind);
-    QVERIFY(link.isHot());
-    QCOMPARE(link.shownText(), QStringLiteral("skriv til os"));
+    QVERIFY(link.ErHot());
+    QCOMPARE(link.VistTekst(), QStringLiteral("skriv til os"));
     QEvent ud(QEvent::Leave);
     QApplication::sendEvent(&link, &ud);
-    QVERIFY(!link.isHot());
-    QCOMPARE(link.shownText(), QStringLiteral("info@example.com"));
+    QVERIFY(!link.ErHot());
+    QCOMPARE(link.VistTekst(), QStringLiteral("info@example.com"));
     QCOMPARE(link.focusPolicy(), Qt::NoFocus);
   }
 };
