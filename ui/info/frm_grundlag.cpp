@@ -22,7 +22,7 @@ frmGrundlag::frmGrundlag(QWidget* owner)
              VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
 
   const Kontroller k = ByggKontroller(this, kKontroller);
-  side_ = k.Hent<QLabel>("Image1");
+  image1_ = k.Hent<QLabel>("Image1");
   command1_ = k.Hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -34,7 +34,7 @@ frmGrundlag::frmGrundlag(QWidget* owner)
 void frmGrundlag::Indlaes() {
   geometri_ = BeregnGrundlagGeometri(SkaermStoerrelseTwips());
   resize(PxSize(geometri_.vinduesBredde, geometri_.vinduesHoejde));
-  side_->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
+  image1_->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
   setWindowState(Qt::WindowMaximized);
 }
 

@@ -24,19 +24,19 @@ frmOm::frmOm(QWidget* owner)
              VinduesIkon(QString::fromLatin1(kProgramIkon)));
   setWindowModality(Qt::ApplicationModal);
 
-  hentKontroller(ByggKontroller(this, kKontroller));
-  connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
+  HentKontroller(ByggKontroller(this, kKontroller));
+  connect(knapper_.ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(knapper_.sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
   setFixedSize(PxSize(kKlientBredde, kKlientHoejde));
   CentrerVedFoersteVisning(this);
 
   Indlaes();
-  cmdOK_->setFocus();
+  knapper_.ok->setFocus();
 }
 
-void frmOm::hentKontroller(const Kontroller& k) {
-  cmdOK_ = k.Hent<QPushButton>("cmdOK");
-  cmdSysInfo_ = k.Hent<QPushButton>("cmdSysInfo");
+void frmOm::HentKontroller(const Kontroller& k) {
+  knapper_.ok = k.Hent<QPushButton>("cmdOK");
+  knapper_.sysInfo = k.Hent<QPushButton>("cmdSysInfo");
   etiketter_.description = k.Hent<QLabel>("lblDescription");
   etiketter_.disclaimer = k.Hent<QLabel>("lblDisclaimer");
   etiketter_.title = k.Hent<QLabel>("lblTitle");

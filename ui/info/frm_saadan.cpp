@@ -15,7 +15,7 @@ namespace vesparo {
 using namespace saadan;
 
 frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
-  saetVindue();
+  IndretVindue();
   const Kontroller k = ByggKontroller(this, kKontroller);
   command2_ = k.Hent<QPushButton>("Command2");
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
@@ -24,7 +24,7 @@ frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
   command2_->setFocus();
 }
 
-void frmSaadan::saetVindue() {
+void frmSaadan::IndretVindue() {
   SaetVindue(this, "frmSaadan", QStringLiteral("Sådan gør du"),
              VinduesIkon(QString::fromLatin1(kUdraabstegnIkon)));
   // The active-border colour of the scheme behind everything.

@@ -79,13 +79,13 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
   SaetVindue(this, "frmVesparoMain", QStringLiteral("QN-Vesparo"),
              QIcon(QStringLiteral(":/main/vesparo.png")));
 
-  byggMenuer();
-  byggKontroller();
-  saetGendannetStoerrelse();
+  ByggMenuer();
+  ByggKontroller();
+  SaetGendannetStoerrelse();
   Indlaes();
 }
 
-void frmVesparoMain::byggMenuer() {
+void frmVesparoMain::ByggMenuer() {
   using W = frmVesparoMain;
   // No entry has a shortcut key. "Instillinger" and "Grunddlag" are spelt as the designer
   // spelt them, deliberately: users know the menus by these captions (the window that
@@ -107,47 +107,47 @@ void frmVesparoMain::byggMenuer() {
       {2, "Om", "&Om", [](W& w) { VisOm(&w); }},
   };
   static_assert(MenuUdenPlads<W>(kMenuer) == 0);
-  ByggMenuer<W>(*this, menuBar(), kMenuer);
+  vesparo::ByggMenuer<W>(*this, menuBar(), kMenuer);
 }
 
-void frmVesparoMain::byggKontroller() {
+void frmVesparoMain::ByggKontroller() {
   auto* klient = new QWidget(this);
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  const Kontroller k = ByggKontroller(klient, kKontroller);
+  const Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
-  saetLinkadresser(k);
-  saetTilgaengeligeNavne(k);
+  SaetLinkadresser(k);
+  SaetTilgaengeligeNavne(k);
   SaetTabOrden(k, kKontroller);
-  hentKontroller(k);
-  forbindSkydere();
+  HentKontroller(k);
+  ForbindSkydere();
   // The price box holds the focus when the window opens.
   k["TextKrPerKubik"]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVesparoMain::saetLinkadresser(const Kontroller& k) {
+void frmVesparoMain::SaetLinkadresser(const Kontroller& k) {
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->SaetUrl(QStringLiteral("mailto:") + U(kMailAdresse));
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->SaetUrl(U(kWebAdresse));
 }
 
-void frmVesparoMain::saetTilgaengeligeNavne(const Kontroller& k) {
-  SaetTilgaengeligeNavne(k, kSkyderNavne);
+void frmVesparoMain::SaetTilgaengeligeNavne(const Kontroller& k) {
+  vesparo::SaetTilgaengeligeNavne(k, kSkyderNavne);
   for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
   k["Picture2"]->setAccessibleName(U(kFirmanavn));
 }
 
-void frmVesparoMain::hentKontroller(const Kontroller& k) {
-  hul_.frame = k.Hent<QGroupBox>("FrameØ");
-  hul_.shape = k.Hent<CirkelShape>("ShapeØ");
-  statusBar_ = k.Hent<StatusBar>("StatusBar1");
+void frmVesparoMain::HentKontroller(const Kontroller& k) {
+  frameOe_ = k.Hent<QGroupBox>("FrameØ");
+  shapeOe_ = k.Hent<CirkelShape>("ShapeØ");
+  statusBar1_ = k.Hent<StatusBar>("StatusBar1");
   skydere_.oe = k.Hent<QScrollBar>("HScrollØ");
   skydere_.bar = k.Hent<QScrollBar>("HScrollBar");
   skydere_.kubikPris = k.Hent<QScrollBar>("HScrollKubikPris");
   for (const Felt& f : kFelter) felter_.push_back(k.Hent<QLineEdit>(f.boks));
 }
 
-void frmVesparoMain::forbindSkydere() {
+void frmVesparoMain::ForbindSkydere() {
   // Every change of a slider's position runs the full recalculation: an arrow or page
   // click, a key, a position set by the program, and (tracking is on) every movement of a
   // dragged thumb. Qt's sliderMoved comes for the same movements of the thumb, so it is
@@ -158,7 +158,7 @@ void frmVesparoMain::forbindSkydere() {
   }
 }
 
-void frmVesparoMain::saetGendannetStoerrelse() {
+void frmVesparoMain::SaetGendannetStoerrelse() {
   // The client area keeps its designed size in the restored state; the menu bar sits above
   // it. When maximised, the client area grows and only the status bar follows.
   const QSize klient = PxSize(kKlientBredde, kKlientHoejde);
@@ -178,7 +178,7 @@ void frmVesparoMain::Indlaes() {
   }
 
   const Separators sep = SystemetsSeparatorer();
-  statusBar_->SaetPanelTekst(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
+  statusBar1_->SaetPanelTekst(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
                                                   QStringLiteral(" * ") +
                                                   Tekst(TalTilTekst(PxSingle(hoejde), sep)));
 
@@ -188,7 +188,7 @@ void frmVesparoMain::Indlaes() {
   skydere_.kubikPris->setValue(kStartPris);
 }
 
-double frmVesparoMain::kalibrering() {
+double frmVesparoMain::Kalibrering() {
   const Laesning laesning = LaesKalibreringMedTilstand();
   if (laesning.tilstand == Filtilstand::Ulaeselig) {
     // The file is there but unreadable: nothing to quote, but the user must still learn
@@ -196,7 +196,7 @@ double frmVesparoMain::kalibrering() {
     if (!advaretUlaeselig_) {
       advaretUlaeselig_ = true;
       advaretTekst_.reset();
-      advarOmKalibrering(UlaeseligKalibreringsfilTekst(KalibreringsFil()));
+      AdvarOmKalibrering(UlaeseligKalibreringsfilTekst(KalibreringsFil()));
     }
     return kStandardKalibrering;
   }
@@ -204,7 +204,7 @@ double frmVesparoMain::kalibrering() {
   const Konvertering<double> c = TilDouble(tekst);
   // A value edited by hand may be no number at all, negative, or so large that the hole
   // cannot be drawn; the hole is then drawn at the default scale and the user is told.
-  const bool brugbar = c.ok() && std::isfinite(*c.vaerdi) && *c.vaerdi >= 0 &&
+  const bool brugbar = c.Ok() && std::isfinite(*c.vaerdi) && *c.vaerdi >= 0 &&
                        std::isfinite(CirkelDiameter(kStoersteDiameter, *c.vaerdi));
   if (brugbar) {
     advaretTekst_.reset();
@@ -214,12 +214,12 @@ double frmVesparoMain::kalibrering() {
   advaretUlaeselig_ = false;
   if (!advaretTekst_ || *advaretTekst_ != tekst) {
     advaretTekst_ = tekst;
-    advarOmKalibrering(UbrugeligKalibreringTekst(tekst, KalibreringsFil()));
+    AdvarOmKalibrering(UbrugeligKalibreringTekst(tekst, KalibreringsFil()));
   }
   return kStandardKalibrering;
 }
 
-void frmVesparoMain::advarOmKalibrering(const QString& besked) {
+void frmVesparoMain::AdvarOmKalibrering(const QString& besked) {
   // The box is modal and has its own event loop. Shown from inside a recalculation it
   // would run in the middle of the load (before the window is shown) or of a drag, so it
   // waits until the current event is done.
@@ -244,14 +244,14 @@ void frmVesparoMain::Beregn() {
                                                                   : TreDecimaler(vaerdi, sep)));
   }
 
-  const float diameter = CirkelDiameter(d, kalibrering());
-  hul_.shape->SaetWidth(diameter);
-  hul_.shape->SaetHeight(diameter);
+  const float diameter = CirkelDiameter(d, Kalibrering());
+  shapeOe_->SaetWidth(diameter);
+  shapeOe_->SaetHeight(diameter);
   // Centred in the frame's outer size, caption band included, in single-precision twips.
-  const auto frameBredde = static_cast<float>(Twips(hul_.frame->width()));
-  const auto frameHoejde = static_cast<float>(Twips(hul_.frame->height()));
-  hul_.shape->SaetLeft(frameBredde / 2.0f - hul_.shape->Width() / 2.0f);
-  hul_.shape->SaetTop(frameHoejde / 2.0f - hul_.shape->Height() / 2.0f);
+  const auto frameBredde = static_cast<float>(Twips(frameOe_->width()));
+  const auto frameHoejde = static_cast<float>(Twips(frameOe_->height()));
+  shapeOe_->SaetLeft(frameBredde / 2.0f - shapeOe_->Width() / 2.0f);
+  shapeOe_->SaetTop(frameHoejde / 2.0f - shapeOe_->Height() / 2.0f);
 }
 
 bool frmVesparoMain::event(QEvent* event) {

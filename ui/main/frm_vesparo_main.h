@@ -54,23 +54,21 @@ class frmVesparoMain : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void byggMenuer();
-  void byggKontroller();
-  void saetLinkadresser(const Kontroller& k);
-  void saetTilgaengeligeNavne(const Kontroller& k);
-  void hentKontroller(const Kontroller& k);
-  void forbindSkydere();
-  void saetGendannetStoerrelse();
+  void ByggMenuer();
+  void ByggKontroller();
+  void SaetLinkadresser(const Kontroller& k);
+  void SaetTilgaengeligeNavne(const Kontroller& k);
+  void HentKontroller(const Kontroller& k);
+  void ForbindSkydere();
+  void SaetGendannetStoerrelse();
   void Indlaes();
-  double kalibrering();
-  void advarOmKalibrering(const QString& besked);
+  double Kalibrering();
+  void AdvarOmKalibrering(const QString& besked);
 
-  StatusBar* statusBar_ = nullptr;
+  StatusBar* statusBar1_ = nullptr;
   // The hole: the circle and the frame it is centred in.
-  struct {
-    QGroupBox* frame = nullptr;  // FrameØ
-    CirkelShape* shape = nullptr;  // ShapeØ
-  } hul_;
+  QGroupBox* frameOe_ = nullptr;
+  CirkelShape* shapeOe_ = nullptr;
   struct {
     QScrollBar* oe = nullptr;  // HScrollØ
     QScrollBar* bar = nullptr;  // HScrollBar
