@@ -220,7 +220,7 @@ struct Lager {
   Laesning laesning;
 };
 
-Lager& TheLager() {
+Lager& Lageret() {
   static Lager lager;
   return lager;
 }
@@ -340,7 +340,7 @@ QString KalibreringsFil() { return QFile::decodeName(FilSti()); }
 
 Laesning LaesKalibreringMedTilstand() {
   const QByteArray sti = FilSti();
-  Lager& lager = TheLager();
+  Lager& lager = Lageret();
   std::lock_guard<std::mutex> guard(lager.laas);
 
   struct stat st {};
@@ -401,7 +401,7 @@ bool GemKalibrering(std::int16_t position) {
   const bool ok = ErstatAtomisk(sti, data, gammel);
   if (ok) FjernGamleMidlertidige(sti);
 
-  Lager& lager = TheLager();
+  Lager& lager = Lageret();
   std::lock_guard<std::mutex> guard(lager.laas);
   lager.gyldig = false;
   return ok;

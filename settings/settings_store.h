@@ -90,7 +90,7 @@ struct Konvertering {
   std::optional<T> vaerdi;
   QString tekst;
 
-  bool ok() const { return vaerdi.has_value(); }
+  bool Ok() const { return vaerdi.has_value(); }
 };
 
 // The three locale-aware conversions of the readers. Blanks around the number are ignored;

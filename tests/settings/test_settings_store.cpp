@@ -280,12 +280,12 @@ class TestSettingsStore : public QObject {
     QCOMPARE(d.tekst, text);
     QCOMPARE(f.tekst, text);
     QCOMPARE(i.tekst, text);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
 
     // Reading leaves the file as it was.
     if (fileExists) QCOMPARE(ReadRaw(), content);
@@ -338,12 +338,12 @@ class TestSettingsStore : public QObject {
     const auto d = TilDouble(text, l);
     const auto f = TilSingle(text, l);
     const auto i = TilHeltal16(text, l);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
     QCOMPARE(d.tekst, text);
   }
 
@@ -363,7 +363,7 @@ class TestSettingsStore : public QObject {
         const auto d = TilDouble(text, l);
         const auto f = TilSingle(text, l);
         const auto i = TilHeltal16(text, l);
-        if (!d.ok() || !f.ok() || !i.ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
+        if (!d.Ok() || !f.Ok() || !i.Ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
           QFAIL(qPrintable(QStringLiteral("%1 under %2").arg(text, l.name())));
       }
     }

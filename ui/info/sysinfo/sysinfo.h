@@ -80,11 +80,11 @@ class SysInfoPlatform {
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
-// Reads one registry value as text into key_val. True when the value was read (whatever its
-// type); false when the key or the value could not be read, and then key_val is empty.
+// Reads one registry value as text into keyVal. True when the value was read (whatever its
+// type); false when the key or the value could not be read, and then keyVal is empty.
 // A value of size 0 throws std::invalid_argument. The key is closed on every way out.
-bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::string& key_name,
-                 const std::string& sub_key_ref, std::string& key_val);
+bool GetKeyValue(SysInfoPlatform& platform, KeyHandle keyRoot, const std::string& keyName,
+                 const std::string& subKeyRef, std::string& keyVal);
 
 // What the About window's system-information button does. Never lets an error out: every
 // failure, an exception from a platform operation included, ends in the one message.
