@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   // The same windows again in the dark scheme; the main window is made anew so that every
   // control takes the new palette from the start, as at a start in that scheme.
   LukHovedvindue();
-  QApplication::setPalette(vesparo::test::MoerkPalet());
+  QApplication::setPalette(vesparo::test::DarkPalette());
   for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral("-dark.png")));
   LukHovedvindue();
   return fejl ? 1 : 0;

@@ -117,8 +117,8 @@ class TestSettingsStore : public QObject {
   QString File() const { return Folder() + "/Vesparo.ini"; }
 
   // The file written the way another program (or an editor) would: in place, same inode.
-  void WriteRaw(const QByteArray& content) { vesparo::test::SkrivFil(File(), content); }
-  QByteArray ReadRaw() const { return vesparo::test::LaesFil(File()); }
+  void WriteRaw(const QByteArray& content) { vesparo::test::WriteFile(File(), content); }
+  QByteArray ReadRaw() const { return vesparo::test::ReadFile(File()); }
 
   QStringList FolderEntries() {
     return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

@@ -39,7 +39,7 @@ class TestAccessibility : public QObject {
 
   std::optional<test::StartedMainWindow> startet_;
   frmVesparoMain* hoved_ = nullptr;
-  test::UrlOpfanger opfanger_;
+  test::UrlCatcher opfanger_;
 
   StatusBar* Statuslinje() { return hoved_->findChild<StatusBar*>(QStringLiteral("StatusBar1")); }
 
@@ -56,22 +56,22 @@ class TestAccessibility : public QObject {
     om->setAttribute(Qt::WA_DeleteOnClose);
     om->show();
     for (const char* navn : {"DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
-      QVERIFY2(test::AabentVindue(QString::fromLatin1(navn)), navn);
-      QVERIFY(QTest::qWaitForWindowExposed(test::AabentVindue(QString::fromLatin1(navn))));
+      QVERIFY2(test::OpenWindow(QString::fromLatin1(navn)), navn);
+      QVERIFY(QTest::qWaitForWindowExposed(test::OpenWindow(QString::fromLatin1(navn))));
     }
     // The desktop's handlers stand in for the browser and the mail program; they replace
     // the program's own opener for the schemes of the links.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "aabn");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "Open");
   }
 
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    test::LukAndreVinduer(hoved_);
+    test::CloseOtherWindows(hoved_);
     startet_.reset();
     hoved_ = nullptr;
-    test::KoerUdskudteSletninger();
+    test::RunDeferredDeletes();
   }
 
   void everyControlHasItsRoleAndName_data() {
@@ -170,7 +170,7 @@ class TestAccessibility : public QObject {
     QFETCH(QString, kontrol);
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, navn);
-    QWidget* v = test::AabentVindue(vindue);
+    QWidget* v = test::OpenWindow(vindue);
     QVERIFY(v);
     QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
     QVERIFY2(w, qPrintable(kontrol));
@@ -236,9 +236,9 @@ class TestAccessibility : public QObject {
     QVERIFY(!i->state().focusable);
     QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     QCOMPARE(i->text(QAccessible::Description), url);
-    opfanger_.aabnet.clear();
+    opfanger_.opened.clear();
     handling->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(opfanger_.aabnet, QList<QUrl>{QUrl(url)});
+    QCOMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
   }
 
   void theWindowsAreChildrenOfTheApplication() {

@@ -58,10 +58,10 @@ class TestContrast : public QObject {
 
  private slots:
   void cleanup() {
-    test::LukAndreVinduer(hoved_);
+    test::CloseOtherWindows(hoved_);
     startet_.reset();
     hoved_ = nullptr;
-    test::KoerUdskudteSletninger();
+    test::RunDeferredDeletes();
   }
 
   void everyTextReads_data() {
@@ -71,7 +71,7 @@ class TestContrast : public QObject {
     const QPalette lys = QApplication::style()->standardPalette();
     for (const char* v : {"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"}) {
       QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
-      QTest::addRow("dark %s", v) << test::MoerkPalet() << QString::fromLatin1(v);
+      QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
     }
   }
   void everyTextReads() {

@@ -29,17 +29,17 @@ QAction* MenuKalibrer(frmVesparoMain& w) {
 
 }  // namespace
 
-using vesparo::test::FriskLaesning;
-using vesparo::test::IniFil;
-using vesparo::test::KlikMenulinje;
+using vesparo::test::FreshRead;
+using vesparo::test::IniFile;
+using vesparo::test::ClickMenuBarEntry;
 
 class TestKalibreringHovedvindue : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QFile::remove(IniFil()); }
+  void init() { QFile::remove(IniFile()); }
 
-  void kalibrerTegnerHulletIRigtigStoerrelse() {
+  void kalibrerDrawsTheHoleAtItsRealSize() {
     vesparo::test::MessageCatcher beskeder;
     const vesparo::test::StartedMainWindow hoved;
     frmVesparoMain& w = *hoved;
@@ -67,7 +67,7 @@ class TestKalibreringHovedvindue : public QObject {
 
     auto* bar = d->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"));
     bar->setValue(5669);
-    KlikMenulinje(d, "Kalibrer");
+    ClickMenuBarEntry(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
 
     // The main window becomes active again and redraws the hole at the new scale.
@@ -76,10 +76,10 @@ class TestKalibreringHovedvindue : public QObject {
     QCOMPARE(shape->Height(), 5669.0f);
     QCOMPARE(beskeder.count(), 0);
 
-    QCOMPARE(FriskLaesning(), QStringLiteral("5669"));  // what the next run reads
+    QCOMPARE(FreshRead(), QStringLiteral("5669"));  // what the next run reads
   }
 
-  void lukkeboksenLaderTegningenVaere() {
+  void closeBoxLeavesTheDrawingAsItWas() {
     const vesparo::test::StartedMainWindow hoved;
     frmVesparoMain& w = *hoved;
     QVERIFY(w.isActiveWindow());
@@ -96,7 +96,7 @@ class TestKalibreringHovedvindue : public QObject {
     QVERIFY(d->close());
     QTRY_VERIFY(w.isActiveWindow());
     QCOMPARE(shape->Width(), 1000.0f);
-    QVERIFY(!QFile::exists(IniFil()));
+    QVERIFY(!QFile::exists(IniFile()));
   }
 };
 

@@ -23,9 +23,9 @@ using namespace vesparo;
 
 namespace {
 
-using test::AntalVinduer;
-using test::KoerUdskudteSletninger;
-using test::LukAndreVinduer;
+using test::WindowCount;
+using test::RunDeferredDeletes;
+using test::CloseOtherWindows;
 
 }  // namespace
 
@@ -66,14 +66,14 @@ class TestInfoWithMain : public QObject {
   }
 
   void cleanup() {
-    LukAndreVinduer(hoved_);
+    CloseOtherWindows(hoved_);
     startet_.reset();
     hoved_ = nullptr;
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     beskeder_.reset();
   }
 
-  void omBlokererHovedvinduet() {
+  void omBlocksTheMainWindow() {
     int vaerdiUnderOm = -1;
     QString feltUnderOm;
     bool modal = false;
@@ -91,7 +91,7 @@ class TestInfoWithMain : public QObject {
     QVERIFY(modal);
     QCOMPARE(vaerdiUnderOm, 50);
     QCOMPARE(feltUnderOm, QStringLiteral("5"));
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(!AabenInstans<frmOm>());
 
     // Closed: the main window works again, and the field follows the slider.
@@ -106,9 +106,9 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(Felt(), QString::number(Skyder()->value() / 10.0).replace(QLatin1Char('.'), QLatin1Char(',')));
   }
 
-  void skyderneVirkerMensVinduetErAabent_data() { IkkeModaleMenupunkter(); }
+  void slidersWorkWhileTheWindowIsOpen_data() { IkkeModaleMenupunkter(); }
 
-  void skyderneVirkerMensVinduetErAabent() {
+  void slidersWorkWhileTheWindowIsOpen() {
     QFETCH(QString, menupunkt);
     Menupunkt(menupunkt.toUtf8().constData())->trigger();
     QWidget* vindue = menupunkt == QStringLiteral("Sådangørdu")
@@ -127,9 +127,9 @@ class TestInfoWithMain : public QObject {
     QVERIFY(vindue->isVisible());  // still open beside the main window
   }
 
-  void andetMenuvalgGiverSammeVindue_data() { IkkeModaleMenupunkter(); }
+  void secondMenuChoiceGivesTheSameWindow_data() { IkkeModaleMenupunkter(); }
 
-  void andetMenuvalgGiverSammeVindue() {
+  void secondMenuChoiceGivesTheSameWindow() {
     QFETCH(QString, menupunkt);
     const bool saadan = menupunkt == QStringLiteral("Sådangørdu");
     const auto aaben = [saadan]() -> QWidget* {
@@ -137,7 +137,7 @@ class TestInfoWithMain : public QObject {
                     : static_cast<QWidget*>(AabenInstans<frmGrundlag>());
     };
     const auto antal = [saadan] {
-      return saadan ? AntalVinduer<frmSaadan>() : AntalVinduer<frmGrundlag>();
+      return saadan ? WindowCount<frmSaadan>() : WindowCount<frmGrundlag>();
     };
     QAction* punkt = Menupunkt(menupunkt.toUtf8().constData());
     punkt->trigger();
@@ -148,7 +148,7 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(antal(), 1);
 
     foerste->close();
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(foerste.isNull());
     punkt->trigger();
     QVERIFY(aaben());

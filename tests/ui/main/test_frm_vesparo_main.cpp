@@ -41,11 +41,11 @@ using Positioner = std::array<int, 3>;
 
 }  // namespace
 
-using vesparo::test::IniFil;
-using vesparo::test::IniMedKalibrering;
-using vesparo::test::LaesIni;
-using vesparo::test::SkrivIni;
-using vesparo::test::UrlOpfanger;
+using vesparo::test::IniFile;
+using vesparo::test::IniWithCalibration;
+using vesparo::test::ReadIni;
+using vesparo::test::WriteIni;
+using vesparo::test::UrlCatcher;
 
 class TestFrmVesparoMain : public QObject {
   Q_OBJECT
@@ -85,7 +85,7 @@ class TestFrmVesparoMain : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(IniFil());
+    QFile::remove(IniFile());
     beregninger_.clear();
     frmVesparoMain::SaetBeregningsobservatoerForTest(
         [this](std::int16_t d, std::int16_t b, std::int16_t p) { beregninger_.push_back({d, b, p}); });
@@ -95,7 +95,7 @@ class TestFrmVesparoMain : public QObject {
     startet_.reset();
     vindue_ = nullptr;
     frmVesparoMain::SaetBeregningsobservatoerForTest({});
-    QFile::remove(IniFil());
+    QFile::remove(IniFile());
   }
 
   void startTexts_data() {
@@ -208,7 +208,7 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void calibrationZeroDrawsNothingAtTheFrameCentre() {
-    SkrivIni(IniMedKalibrering("0"));
+    WriteIni(IniWithCalibration("0"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QCOMPARE(Cirkel()->Width(), 0.0f);
@@ -222,7 +222,7 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void calibrationScalesTheHole() {
-    SkrivIni(IniMedKalibrering("5669"));
+    WriteIni(IniWithCalibration("5669"));
     Start();
     Skyder("HScrollØ")->setValue(1000);
     QCOMPARE(Cirkel()->Width(), 5669.0f);
@@ -241,8 +241,8 @@ class TestFrmVesparoMain : public QObject {
   }
   void unusableCalibration() {
     QFETCH(QByteArray, gemt);
-    const QByteArray fil = IniMedKalibrering(gemt);
-    SkrivIni(fil);
+    const QByteArray fil = IniWithCalibration(gemt);
+    WriteIni(fil);
     vesparo::test::MessageCatcher catcher;
     Start();
     QTRY_COMPARE(catcher.count(), 1);
@@ -259,18 +259,18 @@ class TestFrmVesparoMain : public QObject {
     QTest::qWait(50);
     QCOMPARE(catcher.count(), 1);
     QCOMPARE(Cirkel()->Width(), 80.0f);
-    QCOMPARE(LaesIni(), fil);
+    QCOMPARE(ReadIni(), fil);
   }
 
   void aRepairedAndAgainBrokenValueIsReportedAgain() {
-    SkrivIni(IniMedKalibrering("abc"));
+    WriteIni(IniWithCalibration("abc"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QTRY_COMPARE(catcher.count(), 1);
-    SkrivIni(IniMedKalibrering("2000"));
+    WriteIni(IniWithCalibration("2000"));
     Skyder("HScrollØ")->setValue(100);
     QCOMPARE(Cirkel()->Width(), 200.0f);
-    SkrivIni(IniMedKalibrering("abc"));
+    WriteIni(IniWithCalibration("abc"));
     Skyder("HScrollØ")->setValue(101);
     QTRY_COMPARE(catcher.count(), 2);
   }
@@ -556,7 +556,7 @@ class TestFrmVesparoMain : public QObject {
     Find<QAction>("Kalibrer")->trigger();
     QVERIFY(beregninger_.size() >= foer + 1);
     QCOMPARE(beregninger_.back(), (Positioner{50, 50, 1000}));
-    vesparo::test::LukAndreVinduer(vindue_);
+    vesparo::test::CloseOtherWindows(vindue_);
   }
 
   // The circle repaints only its old and new box; what the screen shows after a shrink must
@@ -582,9 +582,9 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void theMakersLinksOpenTheirAddresses() {
-    UrlOpfanger opfanger;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger, "aabn");
+    UrlCatcher opfanger;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger, "Open");
     Start();
     auto* web = Find<vesparo::HyperlinkLabel>("VBCLNKHyperLinkWL2");
     auto* mail = Find<vesparo::HyperlinkLabel>("VBCLNKHyperLinkWL1");
@@ -595,7 +595,7 @@ class TestFrmVesparoMain : public QObject {
     QTest::mouseClick(mail, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QCOMPARE(opfanger.aabnet, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com")),
+    QCOMPARE(opfanger.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com")),
                                            QUrl(QStringLiteral("mailto:info@example.com"))}));
     // The contact line: the company in capitals, "Fon: ", the number and a trailing blank.
     QCOMPARE(Find<QLabel>("LblQN")->text(), QStringLiteral("QN VAND APS Fon: 12 34 56 78 "));

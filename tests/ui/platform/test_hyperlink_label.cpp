@@ -10,24 +10,24 @@
 
 using vesparo::HyperlinkLabel;
 
-using vesparo::test::UrlOpfanger;
+using vesparo::test::UrlCatcher;
 
 class TestHyperlinkLabel : public QObject {
   Q_OBJECT
 
-  UrlOpfanger opfanger_;
+  UrlCatcher opfanger_;
 
  private slots:
   void initTestCase() {
     // The desktop's handlers stand in for the browser and the mail program.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "aabn");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "Open");
   }
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
   }
-  void init() { opfanger_.aabnet.clear(); }
+  void init() { opfanger_.opened.clear(); }
 
   void clickOpensTheUrl_data() {
     QTest::addColumn<QString>("url");
@@ -43,7 +43,7 @@ class TestHyperlinkLabel : public QObject {
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
     QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-    QCOMPARE(opfanger_.aabnet, QList<QUrl>{QUrl(url)});
+    QCOMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
   }
 
   void releaseOutsideOrOtherButtonOpensNothing() {
@@ -55,7 +55,7 @@ class TestHyperlinkLabel : public QObject {
     QTest::mousePress(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
     QTest::mouseRelease(&link, Qt::LeftButton, Qt::NoModifier, QPoint(200, 7));
     QTest::mouseClick(&link, Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
-    QVERIFY(opfanger_.aabnet.isEmpty());
+    QVERIFY(opfanger_.opened.isEmpty());
   }
 
   void hotCaptionAndFontWhileThePointerIsOver() {
