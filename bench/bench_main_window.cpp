@@ -22,7 +22,7 @@ void BM_Beregn(benchmark::State& state) {
 }
 BENCHMARK(BM_Beregn);
 
-void BM_Traek1000TrinMedOptegning(benchmark::State& state) {
+void BM_Drag1000StepsPaintingEach(benchmark::State& state) {
   vesparo::frmVesparoMain& w = *vindue;
   QScrollBar* skyder = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
   for (auto _ : state) {
@@ -34,9 +34,9 @@ void BM_Traek1000TrinMedOptegning(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_Traek1000TrinMedOptegning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drag1000StepsPaintingEach)->Unit(benchmark::kMillisecond);
 
-void BM_Traek1000TrinHeleVinduet(benchmark::State& state) {
+void BM_Drag1000StepsPaintingTheWholeWindow(benchmark::State& state) {
   vesparo::frmVesparoMain& w = *vindue;
   QScrollBar* skyder = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
   for (auto _ : state) {
@@ -47,7 +47,7 @@ void BM_Traek1000TrinHeleVinduet(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_Traek1000TrinHeleVinduet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drag1000StepsPaintingTheWholeWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -56,6 +56,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const vesparo::test::StartedMainWindow hoved;
   vindue = hoved.get();
-  vesparo::bench::KoerBenchmarks(argc, argv);
+  vesparo::bench::RunBenchmarks(argc, argv);
   return 0;
 }

@@ -10,7 +10,7 @@
 namespace vesparo::bench {
 
 // Runs the benchmarks the command line selects (Google Benchmark's own options).
-inline void KoerBenchmarks(int& argc, char** argv) {
+inline void RunBenchmarks(int& argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
