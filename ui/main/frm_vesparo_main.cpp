@@ -12,6 +12,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/regional_settings.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
@@ -21,7 +22,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -37,11 +37,6 @@ namespace {
 using namespace hovedvindue;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-Separators SystemetsSeparatorer() {
-  const QLocale locale = QLocale::system();
-  return Separators{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
@@ -245,9 +240,7 @@ void frmVesparoMain::Beregn() {
   // next.
   const Separators sep = SystemetsSeparatorer();
   for (std::size_t n = 0; n < std::size(kFelter); ++n) {
-    const double vaerdi = r.*kFelter[n].vaerdi;
-    felter_[n]->setText(Tekst(kFelter[n].format == Talformat::Tal ? TalTilTekst(vaerdi, sep)
-                                                                  : TreDecimaler(vaerdi, sep)));
+    felter_[n]->setText(FormateretTal(r.*kFelter[n].vaerdi, kFelter[n].format, sep));
   }
 
   const float diameter = CirkelDiameter(d, kalibrering());
