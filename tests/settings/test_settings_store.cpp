@@ -3,6 +3,7 @@
 // done are reported and leave the old file alone.
 #include "settings/settings_store.h"
 
+#include "tests/support/full_disk.h"
 #include "tests/support/read_only.h"
 #include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,7 +22,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -710,18 +709,14 @@ class TestSettingsStore : public QObject {
               "immutable flag on this file system)");
       madeReadOnly_ << target;
     }
-    struct rlimit oldLimit {};
+    bool ok = false;
     if (how == "full") {
-      // A file size limit makes every write past it fail as a full disk would (EFBIG);
-      // the signal it raises is ignored so that the failure comes back from write().
-      std::signal(SIGXFSZ, SIG_IGN);
-      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-      struct rlimit small = oldLimit;
-      small.rlim_cur = 64;
-      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      const test::FullDisk full(64);
+      QVERIFY(full.ok());
+      ok = GemKalibrering(1234);
+    } else {
+      ok = GemKalibrering(1234);
     }
-    const bool ok = GemKalibrering(1234);
-    if (how == "full") QCOMPARE(::setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
 
     QVERIFY(!ok);
     if (fileExists) {

@@ -3,6 +3,7 @@
 // real, embedded text and the document's title and creator; the hole and the scale bar at
 // their true size on a 300 dpi raster, in the PDF and on a printer's page at several
 // resolutions; and a file that cannot be written gives a message and leaves nothing behind.
+#include "tests/support/full_disk.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/read_only.h"
 #include "tests/support/test_main.h"
@@ -14,10 +15,6 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace vesparo;
 
@@ -242,18 +239,14 @@ class TestLeakReport : public QObject {
     });
     const QStringList foer = Indhold(folder.path());
 
-    struct rlimit gammelGraense {};
+    QString besked;
     if (hvordan == "fuld") {
-      // A file size limit makes a write past it fail as a full disk would (EFBIG); the
-      // signal it raises is ignored so that the failure comes back from write().
-      std::signal(SIGXFSZ, SIG_IGN);
-      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &gammelGraense), 0);
-      struct rlimit lille = gammelGraense;
-      lille.rlim_cur = 4096;
-      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lille), 0);
+      const test::FullDisk fuld(4096);
+      QVERIFY(fuld.ok());
+      besked = GemRapport(sti, Af(50, 50, 1000, kDa));
+    } else {
+      besked = GemRapport(sti, Af(50, 50, 1000, kDa));
     }
-    const QString besked = GemRapport(sti, Af(50, 50, 1000, kDa));
-    if (hvordan == "fuld") QCOMPARE(::setrlimit(RLIMIT_FSIZE, &gammelGraense), 0);
 
     QVERIFY2(besked.contains(QStringLiteral("kunne ikke gemmes")), qPrintable(besked));
     QVERIFY2(besked.contains(sti), qPrintable(besked));
