@@ -48,16 +48,15 @@ inline constexpr int kMidt = Qt::AlignCenter;
 struct Element {
   const char* navn;
   Elementart art;
-  const char* tekst;  // a Tal's text is the figure's; "" there
+  // A Tal's text is the figure's, "" here. Three texts get their values when the page is
+  // drawn: Udskrevet (%1 the date, %2 the time of printing, in the user's short formats),
+  // Grundlag (%1 the K-factor, %2 the head per bar, in the user's number format) and
+  // Version (%1 the program's title, %2 its version).
+  const char* tekst;
   double left, top, width, height;  // mm
   Skriftgrad skrift = kBroedtekst;
   int justering = kVenstre;
 };
-
-// Texts the drawing fills in.
-// Udskrevet: %1 the date, %2 the time of printing, in the user's short formats.
-// Grundlag: %1 the K-factor, %2 the head per bar, in the user's number format.
-// Version: %1 the program's title, %2 its version.
 
 // The columns of the inputs and of the table of results.
 inline constexpr double kKant = 20.0;             // left margin; the right one is at 190
@@ -202,5 +201,14 @@ constexpr bool SammeTalSomVinduet() {
 }
 static_assert(SammeTalSomVinduet(),
               "every figure of the report must name one of the main window's sixteen boxes");
+
+constexpr bool HarElement(std::string_view navn) {
+  for (const Element& e : kElementer) {
+    if (navn == e.navn) return true;
+  }
+  return false;
+}
+static_assert(HarElement("Udskrevet") && HarElement("Grundlag") && HarElement("Version"),
+              "the texts that get their values when the page is drawn must be on it");
 
 }  // namespace vesparo::rapport
