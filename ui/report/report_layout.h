@@ -176,8 +176,17 @@ inline constexpr Element kElementer[] = {
     {"Side", Elementart::Tekst, "Side 1 af 1", 105.0, 284.5, 85.0, 4.5, kFod, kHoejre},
 };
 
+// How many of the main window's rows show a box of that name (one, or none).
+constexpr int AntalFelter(std::string_view boks) {
+  int antal = 0;
+  for (const hovedvindue::Felt& f : hovedvindue::kFelter) {
+    if (boks == f.boks) ++antal;
+  }
+  return antal;
+}
+
 // The main window's row for a box, or nothing.
-constexpr const hovedvindue::Felt* FeltFor(std::string_view boks) {
+inline const hovedvindue::Felt* FeltFor(std::string_view boks) {
   for (const hovedvindue::Felt& f : hovedvindue::kFelter) {
     if (boks == f.boks) return &f;
   }
@@ -188,7 +197,7 @@ constexpr const hovedvindue::Felt* FeltFor(std::string_view boks) {
 // once.
 constexpr bool SammeTalSomVinduet() {
   for (const Element& e : kElementer) {
-    if (e.art == Elementart::Tal && !FeltFor(e.navn)) return false;
+    if (e.art == Elementart::Tal && AntalFelter(e.navn) != 1) return false;
   }
   for (const hovedvindue::Felt& f : hovedvindue::kFelter) {
     int gange = 0;
