@@ -14,6 +14,7 @@
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/regional_settings.h"
+#include "ui/report/report_dialogs.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
@@ -81,10 +82,15 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
 
 void frmVesparoMain::byggMenuer() {
   using W = frmVesparoMain;
-  // No entry has a shortcut key. "Instillinger" and "Grunddlag" are the designer's captions
-  // and names, spelt as the designer spelt them.
+  // "Instillinger" and "Grunddlag" are the designer's captions and names, spelt as the
+  // designer spelt them. The leak report's two entries open their dialogs and return at
+  // once; the report is of the record the window shows at that moment.
   static constexpr Menupunkt<W> kMenuer[] = {
       {1, "Filer", "&Filer"},
+      Menupunkt<W>{2, "Udskriv", "&Udskriv…", [](W& w) { AabnUdskrivning(&w, w.AktuelRapport()); }}
+          .MedGenvej("Ctrl+P"),
+      {2, "GemSomPdf", "Gem som &PDF…", [](W& w) { AabnGemSomPdf(&w, w.AktuelRapport()); }},
+      Skillelinje<W>(2),
       // Afslut ends the program at once: the event loop returns and every window goes with
       // the main window; no window gets a chance to store anything on the way out.
       {2, "Afslut", "Afslut", [](W&) { QCoreApplication::exit(0); }},
@@ -220,6 +226,12 @@ void frmVesparoMain::advarOmKalibrering(const QString& besked) {
   QTimer::singleShot(0, this, [this, besked] {
     VisBesked(this, besked, QString(), BeskedIkon::Udraabstegn);
   });
+}
+
+Rapport frmVesparoMain::AktuelRapport() const {
+  return LavRapport(static_cast<std::int16_t>(skydere_.oe->value()),
+                    static_cast<std::int16_t>(skydere_.bar->value()),
+                    static_cast<std::int16_t>(skydere_.kubikPris->value()));
 }
 
 void frmVesparoMain::Beregn() {
