@@ -58,7 +58,7 @@ QPrintPreviewDialog* AabnUdskrivning(QWidget* ejer, const Rapport& rapport) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QStringLiteral("Udskriv: ") + RapportTitel());
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [printer, rapport](QPrinter* p) { UdskrivRapport(*p, rapport); });
+                   [printer, rapport](QPrinter*) { UdskrivRapport(*printer, rapport); });
   // Room for the whole page at a readable size: most of the screen's height.
   if (const QScreen* skaerm = ejer ? ejer->screen() : QGuiApplication::primaryScreen()) {
     const QRect plads = skaerm->availableGeometry();
