@@ -20,6 +20,7 @@ namespace vesparo {
 class CirkelShape;
 class Kontroller;
 class StatusBar;
+struct Rapport;
 
 class frmVesparoMain : public QMainWindow {
   Q_OBJECT
@@ -64,6 +65,8 @@ class frmVesparoMain : public QMainWindow {
   void Indlaes();
   double Kalibrering();
   void AdvarOmKalibrering(const QString& besked);
+  // The leak report of the three slider positions, as Beregn reads them.
+  Rapport AktuelRapport() const;
 
   StatusBar* statusBar1_ = nullptr;
   // The hole: the circle and the frame it is centred in.
