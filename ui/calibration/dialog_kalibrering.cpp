@@ -7,6 +7,7 @@
 #include "ui/calibration/calibration_message.h"
 #include "ui/calibration/dialog_kalibrering_layout.h"
 #include "ui/platform/circle_shape.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/screen.h"
@@ -28,10 +29,7 @@ using namespace kalibrering;
 
 namespace {
 
-constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | kKunLukkeboks | Qt::MSWindowsFixedSizeDialogHint;
 
 // A stored text the dialog can show: it converts, is not negative, and lies within the
 // bar's range once rounded. Anything else was typed into the settings file by hand.

@@ -16,8 +16,7 @@ namespace vesparo {
 using namespace grundlag;
 
 frmGrundlag::frmGrundlag(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QWidget(owner, Qt::Window | kKunLukkeboks) {
   SaetVindue(this, "frmGrundlag", QStringLiteral("Grundlag"),
              VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
 

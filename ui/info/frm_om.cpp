@@ -17,8 +17,7 @@ namespace vesparo {
 using namespace om;
 
 frmOm::frmOm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | kKunLukkeboks) {
   // The load step replaces the title.
   SaetVindue(this, "frmOm", QStringLiteral("Om QN-Vesparo"),
              VinduesIkon(QString::fromLatin1(kProgramIkon)));

@@ -108,6 +108,11 @@ QPixmap Billedfil(const QString& sti);
 // image of that size.
 QIcon VinduesIkon(const QString& sti);
 
+// A title bar with the system menu and the close box only: no minimise or maximise box.
+inline constexpr Qt::WindowFlags kKunLukkeboks = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
+
 // What every window of the program sets first: its name (for tests and tools), its title,
 // its icon and the window font (fonts.h).
 void SaetVindue(QWidget* vindue, const char* navn, const QString& titel, const QIcon& ikon);
