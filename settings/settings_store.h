@@ -21,9 +21,9 @@
 //
 // Writing. GemKalibrering reads the file, replaces the value text of the key (or adds the
 // group and key), keeps every other byte of the file as it was, and replaces the file
-// atomically (a temporary file in the same folder, synced and renamed over it). Readers
-// therefore see either the old or the new file, never a half-written one; of two programs
-// writing at once the last rename wins.
+// atomically (settings/atomic_file.h: a new file in the same folder, synced and renamed over
+// it). Readers therefore see either the old or the new file, never a half-written one; of
+// two programs writing at once the last rename wins.
 //
 // All functions may be called from any thread; the program calls them from the user
 // interface thread only.
@@ -38,7 +38,10 @@
 
 namespace vesparo {
 
-inline constexpr const char* kStandardKalibrering = "1000";
+// The calibration value when nothing is stored: 1000 twips for 100 mm, 10 twips to the
+// millimetre. Its text is the one the file would hold.
+inline constexpr std::int16_t kStandardKalibrering = 1000;
+inline QString StandardKalibreringTekst() { return QString::number(kStandardKalibrering); }
 
 // The stored text exactly as it stands in the file, or "1000" when there is none (no file,
 // no group, no key, or a file that cannot be read; see LaesKalibreringMedTilstand).
@@ -89,7 +92,7 @@ struct Konvertering {
   std::optional<T> vaerdi;
   QString tekst;
 
-  bool ok() const { return vaerdi.has_value(); }
+  bool Ok() const { return vaerdi.has_value(); }
 };
 
 // The three locale-aware conversions of the readers. Blanks around the number are ignored;

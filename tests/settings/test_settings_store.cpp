@@ -3,6 +3,8 @@
 // done are reported and leave the old file alone.
 #include "settings/settings_store.h"
 
+#include "tests/support/full_disk.h"
+#include "tests/support/read_only.h"
 #include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 
@@ -13,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,13 +22,12 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vesparo;
+using test::MakeReadOnly;
+using test::MakeWritable;
 
 namespace {
 
@@ -74,36 +74,6 @@ QByteArray Bytes(const char (&s)[N]) {
 
 QLocale Locale(const QString& name) { return name == "system" ? QLocale::system() : QLocale(name); }
 
-// Makes path read-only in a way that holds for root too: the permission bits for an
-// ordinary user, the immutable flag for root (who ignores the bits). Returns false when
-// neither is possible here.
-bool MakeReadOnly(const QString& path, bool folder) {
-  const QByteArray p = QFile::encodeName(path);
-  if (geteuid() != 0) return ::chmod(p.constData(), folder ? 0555 : 0444) == 0;
-  int fd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags |= FS_IMMUTABLE_FL;
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
-}
-
-void MakeWritable(const QString& path, bool folder) {
-  const QByteArray p = QFile::encodeName(path);
-  int fd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
-  if (fd >= 0) {
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    ::close(fd);
-  }
-  ::chmod(p.constData(), folder ? 0755 : 0644);
-}
-
 }  // namespace
 
 class TestSettingsStore : public QObject {
@@ -117,8 +87,8 @@ class TestSettingsStore : public QObject {
   QString File() const { return Folder() + "/Vesparo.ini"; }
 
   // The file written the way another program (or an editor) would: in place, same inode.
-  void WriteRaw(const QByteArray& content) { vesparo::test::SkrivFil(File(), content); }
-  QByteArray ReadRaw() const { return vesparo::test::LaesFil(File()); }
+  void WriteRaw(const QByteArray& content) { vesparo::test::WriteFile(File(), content); }
+  QByteArray ReadRaw() const { return vesparo::test::ReadFile(File()); }
 
   QStringList FolderEntries() {
     return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -280,12 +250,12 @@ class TestSettingsStore : public QObject {
     QCOMPARE(d.tekst, text);
     QCOMPARE(f.tekst, text);
     QCOMPARE(i.tekst, text);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
 
     // Reading leaves the file as it was.
     if (fileExists) QCOMPARE(ReadRaw(), content);
@@ -338,12 +308,12 @@ class TestSettingsStore : public QObject {
     const auto d = TilDouble(text, l);
     const auto f = TilSingle(text, l);
     const auto i = TilHeltal16(text, l);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
     QCOMPARE(d.tekst, text);
   }
 
@@ -363,7 +333,7 @@ class TestSettingsStore : public QObject {
         const auto d = TilDouble(text, l);
         const auto f = TilSingle(text, l);
         const auto i = TilHeltal16(text, l);
-        if (!d.ok() || !f.ok() || !i.ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
+        if (!d.Ok() || !f.Ok() || !i.Ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
           QFAIL(qPrintable(QStringLiteral("%1 under %2").arg(text, l.name())));
       }
     }
@@ -739,18 +709,14 @@ class TestSettingsStore : public QObject {
               "immutable flag on this file system)");
       madeReadOnly_ << target;
     }
-    struct rlimit oldLimit {};
+    bool ok = false;
     if (how == "full") {
-      // A file size limit makes every write past it fail as a full disk would (EFBIG);
-      // the signal it raises is ignored so that the failure comes back from write().
-      std::signal(SIGXFSZ, SIG_IGN);
-      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-      struct rlimit small = oldLimit;
-      small.rlim_cur = 64;
-      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      const test::FullDisk full(64);
+      QVERIFY(full.ok());
+      ok = GemKalibrering(1234);
+    } else {
+      ok = GemKalibrering(1234);
     }
-    const bool ok = GemKalibrering(1234);
-    if (how == "full") QCOMPARE(::setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
 
     QVERIFY(!ok);
     if (fileExists) {

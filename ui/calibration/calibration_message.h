@@ -18,89 +18,19 @@ namespace vesparo {
 // U+FFFD.
 inline constexpr qsizetype kVistTegn = 40;
 
-inline QString VistKalibreringTekst(const QString& storedText) {
-  QString vist;
-  const qsizetype n = storedText.size();
-  for (qsizetype i = 0; i < n && i < kVistTegn; ++i) {
-    const QChar c = storedText[i];
-    const bool par = c.isHighSurrogate() && i + 1 < n && storedText[i + 1].isLowSurrogate();
-    if (par && i + 1 < kVistTegn) {
-      vist += c;
-      vist += storedText[++i];
-    } else if (c.isSurrogate() || c.category() == QChar::Other_Control) {
-      vist += QChar(QChar::ReplacementCharacter);
-    } else {
-      vist += c;
-    }
-  }
-  if (n > kVistTegn) vist += QStringLiteral("…");
-  return vist;
-}
+QString VistKalibreringTekst(const QString& storedText);
 
-// Where the entry lives, in the messages' words: the settings file on Linux, the
-// registry on Windows (settings/settings_store.h).
-#ifdef Q_OS_WIN
-inline constexpr char16_t kKalibreringensSted[] = u"registreringsdatabasen";
-#else
-inline constexpr char16_t kKalibreringensSted[] = u"indstillingsfilen";
-#endif
-
-// storedText: the text exactly as it stands in the store; file: KalibreringsFil().
-inline QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file) {
-  return QStringLiteral(
-             "Den gemte kalibrering af lækagehullets størrelse, \"%1\"%2, kan ikke bruges.\n"
-             "Den står i %4:\n"
-             "%3\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien 1000, indtil du kalibrerer igen "
-             "under Filer > Instillinger > Kalibrer.")
-      .arg(VistKalibreringTekst(storedText),
-           storedText.size() > kVistTegn ? QStringLiteral(" (%1 tegn)").arg(storedText.size()) : QString(),
-           file, QString::fromUtf16(kKalibreringensSted));
-}
+// storedText: the text exactly as it stands in the store; file: KalibreringsFil(), the
+// settings file's path on Linux, the registry key and value on Windows.
+QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file);
 
 // The settings file is there but cannot be read at all (no read permission, a folder in
 // its place): there is no stored text to quote, so the message names the file instead.
-inline QString UlaeseligKalibreringsfilTekst(const QString& file) {
-#ifdef Q_OS_WIN
-  // A value that is not text, or a key the user may not read.
-  return QStringLiteral(
-             "Kalibreringen af lækagehullets størrelse i registreringsdatabasen kan ikke læses:\n"
-             "%1\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien 1000. Kontrollér værdiens type og "
-             "nøglens rettigheder, eller kalibrér igen under Filer > Instillinger > Kalibrer.")
-      .arg(file);
-#else
-  return QStringLiteral(
-             "Indstillingsfilen med kalibreringen af lækagehullets størrelse kan ikke læses:\n"
-             "%1\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien 1000. Kontrollér filens rettigheder, "
-             "eller kalibrér igen under Filer > Instillinger > Kalibrer.")
-      .arg(file);
-#endif
-}
+QString UlaeseligKalibreringsfilTekst(const QString& file);
 
 // The calibration dialog could not store the value (a read-only file or folder on Linux, a
-// key the user may not write on Windows); the dialog stays open so the user can try again.
-inline QString IkkeGemtTekst(const QString& file) {
-#ifdef Q_OS_WIN
-  return QStringLiteral(
-             "Kalibreringen kunne ikke gemmes i registreringsdatabasen:\n"
-             "%1\n"
-             "\n"
-             "Kontrollér, at nøglen må skrives, og klik så på Kalibrer igen.")
-      .arg(file);
-#else
-  return QStringLiteral(
-             "Kalibreringen kunne ikke gemmes i indstillingsfilen:\n"
-             "%1\n"
-             "\n"
-             "Kontrollér, at filen og dens mappe må skrives, og klik så på "
-             "Kalibrer igen.")
-      .arg(file);
-#endif
-}
+// key the user may not write on Windows); the dialog stays open so that the user can try
+// again.
+QString IkkeGemtTekst(const QString& file);
 
 }  // namespace vesparo

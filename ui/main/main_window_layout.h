@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/loss.h"
+#include "model/number_text.h"
 #include "ui/platform/window_design.h"
 
 namespace vesparo::hovedvindue {
@@ -14,6 +15,7 @@ namespace vesparo::hovedvindue {
 // The maker: a company of our own invention, with a reserved example domain and a
 // telephone number that is obviously not real.
 inline constexpr const char* kFirmanavn = "QN VAND ApS";
+inline constexpr const char* kTelefon = "12 34 56 78";  // LblQN shows it after "Fon: "
 inline constexpr const char* kWebAdresse = "https://www.example.com";
 inline constexpr const char* kMailAdresse = "info@example.com";
 
@@ -93,11 +95,17 @@ inline constexpr Kontrol kKontroller[] = {
 };
 
 // The three inputs' ranges and steps: 0.1 mm of diameter, 0.1 bar, 0.01 kr per m³.
+inline constexpr int kStoersteDiameter = 1000;  // 100 mm
 inline constexpr Skyder kSkydere[] = {
-    {"HScrollØ", 0, 1000, 1, 10},
+    {"HScrollØ", 0, kStoersteDiameter, 1, 10},
     {"HScrollBar", 0, 100, 1, 1},
     {"HScrollKubikPris", 0, 5000, 1, 10},
 };
+
+// Where the load step puts the sliders: 5 mm, 5 bar, 10 kr per m³.
+inline constexpr int kStartDiameter = 50;
+inline constexpr int kStartTryk = 50;
+inline constexpr int kStartPris = 1000;
 
 // The caption that names each slider for assistive technology: the frame around it.
 inline constexpr Navngivning kSkyderNavne[] = {
@@ -109,8 +117,8 @@ inline constexpr Navngivning kSkyderNavne[] = {
 // The sixteen text boxes in the order the recalculation writes them: the three inputs, the
 // area and the twelve results. Each shows one field of the recalculation's record, as plain
 // number text or with three decimals, and is named for assistive technology by the caption
-// beside it: the frame around an input or the area, the unit label of a result.
-enum class Talformat { Tal, TreDecimaler };
+// beside it: the frame around an input or the area, the unit label of a result. The leak
+// report names these boxes for the figures it prints, so that it shows the same texts.
 
 struct Felt {
   const char* boks;
