@@ -21,7 +21,7 @@ constexpr DWORD kStoersteVaerdi = 64 * 1024;
 
 Laesning Standard(Filtilstand tilstand) {
   Laesning l;
-  l.tekst = QString::fromLatin1(kStandardKalibrering);
+  l.tekst = StandardKalibreringTekst();
   l.tilstand = tilstand;
   return l;
 }
