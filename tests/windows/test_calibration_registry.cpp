@@ -46,7 +46,7 @@ class TestCalibrationRegistry : public QObject {
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
     d->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"))->setValue(5669);
-    KlikMenulinje(d, "Kalibrer");
+    ClickMenuBarEntry(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
 
     QTRY_COMPARE(shape->Width(), 5669.0f);

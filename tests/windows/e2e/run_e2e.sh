@@ -53,15 +53,17 @@ start_vesparo() {
   vesparo_pid=$!
   tool wait "$main_title" 60 || fail "the main window \"$main_title\" did not appear"
 }
+# The Filer menu is walked from its end, where Instillinger is the last entry and Afslut the
+# one before it (Up from the first entry wraps round to the last).
 quit_vesparo() {  # Filer > Afslut, with the keyboard
   focus "$main_title"
-  keys alt+f Return
+  keys alt+f Up Up Return
   for _ in $(seq 50); do kill -0 "$vesparo_pid" 2>/dev/null || return 0; sleep 0.2; done
   fail "Vesparo did not end after Filer > Afslut"
 }
 open_calibration() {  # Filer > Instillinger > Kalibrer
   focus "$main_title"
-  keys alt+f Down Right Return
+  keys alt+f Up Right Return
   tool wait "$dialog_title" 20 || fail "Filer > Instillinger > Kalibrer opened no dialog"
 }
 
