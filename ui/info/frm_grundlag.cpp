@@ -28,6 +28,16 @@ constexpr Kontrol kDesign[] = {
     {"Image2", Art::Billede, kVindue, kAdvarselIkon, 120, 72, 384, 384},
 };
 
+// The reference page by what it shows, its four worked examples in short, for a screen
+// reader; a picture has no text of its own to read.
+constexpr const char* kSidensNavn = "Opslagsside: Udstrømning fra åbninger og huller";
+constexpr const char* kSidensIndhold =
+    "Eksempel 4.1, udstrømning gennem en åbning: Q = α · A · √(2 · g · h). "
+    "Eksempel 4.2, trykhøjde for et tryk i bar: h ≈ 10,2 · p meter. "
+    "Eksempel 4.3, formlen i praktiske enheder med Q i liter pr. sekund, A i cm² og h i cm: "
+    "Q = 0,0443 · α · A · √h. "
+    "Eksempel 4.4, et hul på 5 mm i en ledning med 5 bar: Q = 0,372 liter pr. sekund.";
+
 }  // namespace
 
 frmGrundlag::frmGrundlag(QWidget* owner)
@@ -42,9 +52,16 @@ frmGrundlag::frmGrundlag(QWidget* owner)
   side_ = k.hent<QLabel>("Image1");
   command1_ = k.hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+  NavngivBillederne(k);
 
   Indlaes();
   command1_->setFocus();
+}
+
+void frmGrundlag::NavngivBillederne(const Kontroller& k) {
+  side_->setAccessibleName(QString::fromUtf8(kSidensNavn));
+  side_->setAccessibleDescription(QString::fromUtf8(kSidensIndhold));
+  k[QStringLiteral("Image2")]->setAccessibleName(QString::fromUtf8(kBemaerk));
 }
 
 // The window as large as the screen, opened maximised, and the page across its full width.

@@ -67,6 +67,7 @@ frmOm::frmOm(QWidget* owner)
   CentrerVedFoersteVisning(this);
 
   Indlaes();
+  NavngivTitlen();
   cmdOK_->setFocus();
 }
 
@@ -78,6 +79,13 @@ void frmOm::hentKontroller(const Kontroller& k) {
   etiketter_.title = k.hent<QLabel>("lblTitle");
   etiketter_.version = k.hent<QLabel>("lblVersion");
   etiketter_.label1 = k.hent<QLabel>("Label1");
+}
+
+// When a dialog opens, a screen reader reads its texts but passes over those of one or two
+// words (Orca leaves out fewer than three), and "Vesparo®" and "Version 1.0.5" would go
+// unheard. The title is named with the version after it, as the two read together.
+void frmOm::NavngivTitlen() {
+  etiketter_.title->setAccessibleName(etiketter_.title->text() + QLatin1Char(' ') + etiketter_.version->text());
 }
 
 // The texts: the program's title and version, the warning, the copyright notice and the

@@ -35,6 +35,7 @@ class frmOm : public QDialog {
  private:
   void hentKontroller(const Kontroller& k);
   void Indlaes();
+  void NavngivTitlen();
 
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdSysInfo_ = nullptr;

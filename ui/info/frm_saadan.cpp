@@ -57,11 +57,20 @@ constexpr Kontrol kDesign[] = {
     Linje("Line1", 5, 0, 4080, 9960, kGraa, 1),
 };
 
+// Row by row: the question, the answer and, in the first row, the note on where the
+// command is.
+constexpr PiktogramBetydning kPiktogrammer[] = {
+    {"Image2_0", kSpoergsmaal}, {"Image1_0", kSvar}, {"Image3_0", kBemaerk},
+    {"Image2_1", kSpoergsmaal}, {"Image3_1", kSvar},
+};
+
 }  // namespace
 
 frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
   saetVindue();
   const Kontroller k = ByggKontroller(this, kDesign);
+  for (const PiktogramBetydning& p : kPiktogrammer)
+    k[QString::fromLatin1(p.kontrol)]->setAccessibleName(QString::fromUtf8(p.betydning));
   command2_ = k.hent<QPushButton>("Command2");
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   resize(PxSize(kKlientBredde, kKlientHoejde));

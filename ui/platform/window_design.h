@@ -134,10 +134,12 @@ struct StatusPanel {
 Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design,
                           std::span<const StatusPanel> paneler = {});
 
-// A scroll bar's range and steps; every bar starts at position 0.
+// A scroll bar's range and steps; every bar starts at position 0. trinPrEnhed: how many
+// steps make one of the units the user reads beside the bar (Rullebjaelke::TrinPrEnhed).
 struct Skyder {
   const char* navn;
   int minimum, maksimum, pil, side;
+  int trinPrEnhed = 1;
 };
 void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere);
 
