@@ -18,8 +18,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vesparo {
@@ -166,21 +168,30 @@ class TekstboksTilgaengelig : public QAccessibleWidget, public QAccessibleTextIn
     return {};
   }
 
-  // Where each character stands: the text lies in the box's field, aligned as the box
-  // aligns it, QLineEdit's two pixels of margin from the field's sides.
+  // Where each character stands, laid out as QLineEdit lays out a text that fits: in the
+  // style's field for the text, inside a margin of two pixels at the sides and one above
+  // and below, aligned as the box aligns it.
   QRect characterRect(int offset) const override {
     const QString tekst = boks()->text();
     if (offset < 0 || offset >= tekst.size()) return {};
     const QFontMetrics fm(boks()->font());
-    const QRect felt = boks()->contentsRect().marginsRemoved(boks()->textMargins()).adjusted(2, 0, -2, 0);
-    const int bredde = fm.horizontalAdvance(tekst);
+    QStyleOptionFrame felt;
+    felt.initFrom(boks());
+    felt.lineWidth = boks()->hasFrame() ? boks()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &felt, boks()) : 0;
+    const QRect linje = boks()->style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &felt, boks())
+                            .marginsRemoved(boks()->textMargins())
+                            .adjusted(2, 1, -2, -1);
+    const int venstreUdhaeng = std::max(0, -fm.minLeftBearing());
+    const int brugt = fm.horizontalAdvance(tekst) + 1 + std::max(0, -fm.minRightBearing());
     const Qt::Alignment justering = QStyle::visualAlignment(boks()->layoutDirection(), boks()->alignment());
-    int x = felt.left();
-    if (justering & Qt::AlignRight) x = felt.right() + 1 - bredde;
-    if (justering & Qt::AlignHCenter) x = felt.left() + (felt.width() - bredde) / 2;
+    int forskydning = 0;
+    if (justering & Qt::AlignRight) forskydning = brugt - linje.width() + 1;
+    if (justering & Qt::AlignHCenter) forskydning = (brugt - linje.width()) / 2;
+    const int x = linje.left() - forskydning + venstreUdhaeng;
     const int fra = x + fm.horizontalAdvance(tekst.left(offset));
     const int til = x + fm.horizontalAdvance(tekst.left(offset + 1));
-    const int y = felt.top() + (felt.height() - fm.height()) / 2;
+    const int y = linje.top() + (linje.height() - fm.height()) / 2;
     return QRect(boks()->mapToGlobal(QPoint(fra, y)), QSize(til - fra, fm.height()));
   }
   int offsetAtPoint(const QPoint& punkt) const override {
@@ -462,8 +473,14 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
   return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
-// F10 opens the menu bar of the window in front on its first menu, as on Windows and on
-// GNOME desktops (Alt alone keeps doing what Qt does). F10 in an open menu closes it again.
+// F10 opens the menu bar of the window in front, as on Windows and on GNOME desktops: on its
+// first menu, open on its first entry, as Alt and the menu's letter open it; a bar whose
+// first entry is a command gets that entry chosen. F10 in an open menu closes it again.
+//
+// The bar is worked in Qt's own keyboard mode, the one Alt pressed and let go gives: the
+// keys Left, Right, Down, Enter and Escape work the bar, and Escape gives the focus back to
+// the control that had it. F10 hands the bar that Alt, then Down for a first entry that
+// is a menu.
 class MenulinjeTast : public QObject {
  public:
   using QObject::QObject;
@@ -480,30 +497,28 @@ class MenulinjeTast : public QObject {
       while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
       return true;
     }
-    return AabnFoersteMenu(static_cast<QWidget*>(modtager)->window());
+    return AabnMenulinjen(static_cast<QWidget*>(modtager));
   }
 
  private:
-  static bool AabnFoersteMenu(QWidget* vindue) {
+  static bool AabnMenulinjen(QWidget* modtager) {
+    QWidget* vindue = modtager->window();
     QMenuBar* linje = nullptr;
     for (QMenuBar* b : vindue->findChildren<QMenuBar*>())
       if (b->window() == vindue && b->isVisible()) linje = b;
     if (!linje) return false;
-    for (QAction* punkt : linje->actions()) {
-      if (!punkt->isVisible() || !punkt->isEnabled()) continue;
-      linje->setActiveAction(punkt);
-      // As Alt and the menu's letter open it: on its first entry.
-      if (QMenu* menu = punkt->menu()) {
-        for (QAction* foerste : menu->actions()) {
-          if (foerste->isVisible() && foerste->isEnabled() && !foerste->isSeparator()) {
-            menu->setActiveAction(foerste);
-            break;
-          }
-        }
-      }
-      return true;
+    // Alt pressed and let go on the control with the focus, as the keyboard gives it.
+    QKeyEvent altNed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(modtager, &altNed);
+    QKeyEvent altOp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(modtager, &altOp);
+    QAction* foerste = linje->activeAction();
+    if (!foerste) return false;
+    if (foerste->menu()) {
+      QKeyEvent ned(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QCoreApplication::sendEvent(linje, &ned);
     }
-    return false;
+    return true;
   }
 };
 

@@ -131,12 +131,18 @@ void LinjeKontrol::paintEvent(QPaintEvent*) {
 
 Piktogram::Piktogram(const QString& sti, QWidget* parent) : QLabel(parent), original_(Billedfil(sti)) {
   setFocusPolicy(Qt::NoFocus);
+  if (parent) parent->installEventFilter(this);
   Tilpas();
 }
 
 void Piktogram::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) Tilpas();
+}
+
+bool Piktogram::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == parentWidget() && event->type() == QEvent::PaletteChange) Tilpas();
+  return QLabel::eventFilter(objekt, event);
 }
 
 void Piktogram::Tilpas() {

@@ -133,7 +133,10 @@ class Piktogram : public QLabel {
   QPixmap Original() const { return original_; }
 
  protected:
+  // A new colour scheme reaches the pictogram and its container one after the other, in
+  // either order; it is drawn again when either has the new colours.
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
   void Tilpas();
