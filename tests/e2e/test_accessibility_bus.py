@@ -299,8 +299,10 @@ class Checks:
         self.expect("F10 opens the first menu", until(showing), True)
         items = [(menu.getChildAtIndex(i).name, menu.getChildAtIndex(i).getRoleName()) for i in range(menu.childCount)]
         # The submenu is a menu of its own, as a screen reader announces it.
-        self.expect("the file menu", items, [("Afslut", "menu item"), ("Instillinger", "popup menu")])
-        self.expect("its first entry is chosen", self.focused(menu), ["Afslut"])
+        self.expect("the file menu", items, [("Udskriv…", "menu item"), ("Gem som PDF…", "menu item"),
+                                             ("", "separator"), ("Afslut", "menu item"),
+                                             ("Instillinger", "popup menu")])
+        self.expect("its first entry is chosen", self.focused(menu), ["Udskriv…"])
         self.program.command("tast frmVesparoMain F10")
         self.expect("F10 closes it again", until(lambda: not showing()), True)
 
@@ -314,7 +316,9 @@ class Checks:
                 if e.getRoleName() == "menu item":
                     entries[e.name] = e
         for name, title in (("Kalibrer", "Kalibrering af lækagehullets størrelse på skærmen"),
-                            ("Sådan gør du", "Sådan gør du"), ("Grunddlag", "Grundlag"), ("Om", "Om Vesparo")):
+                            ("Sådan gør du", "Sådan gør du"), ("Grunddlag", "Grundlag"),
+                            ("Udskriv…", "Udskriv: Vandtab ved lækage"), ("Gem som PDF…", "Gem som PDF"),
+                            ("Om", "Om Vesparo")):
             entry = entries.get(name)
             if entry is None:
                 self.expect("menu entry " + name, None, name)
@@ -331,6 +335,8 @@ class Checks:
             "Kalibrering af lækagehullets størrelse på skærmen": "dialog",
             "Sådan gør du": "dialog",
             "Grundlag": "dialog",
+            "Udskriv: Vandtab ved lækage": "dialog",
+            "Gem som PDF": "dialog",
             "Om Vesparo": "dialog",
         }
         until(lambda: set(want) <= set(windows_of(app)), 10)
@@ -345,6 +351,7 @@ class Checks:
             showing = self.pyatspi.STATE_SHOWING
             return sorted(i.name for i in descendants(w, "image") if i.getState().contains(showing))
 
+        self.expect("the logo", images("QN-Vesparo"), ["QN VAND ApS"])
         # A pictogram by its meaning, the reference page by what it shows; the About
         # window's program icon only decorates and is hidden.
         self.expect("pictures of the how-to window", images("Sådan gør du"),

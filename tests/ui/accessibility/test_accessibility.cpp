@@ -16,6 +16,7 @@
 #include "ui/platform/status_bar.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
@@ -97,13 +98,21 @@ class TestAccessibility : public QObject {
     QFETCH(bool, skjult);
     QWidget* v = test::AabentVindue(QString::fromLatin1(vindue));
     QVERIFY(v);
+    QAccessibleInterface* i = nullptr;
     QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
-    QVERIFY2(w, qPrintable(kontrol));
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(i && i->isValid());
+    if (w) {
+      i = QAccessible::queryAccessibleInterface(w);
+    } else if (auto* punkt = v->findChild<QAction*>(kontrol)) {
+      // A menu entry is a child of its menu's interface, in the menu's order.
+      auto* menu = qobject_cast<QMenu*>(punkt->associatedObjects().value(0));
+      QVERIFY2(menu, qPrintable(kontrol));
+      i = QAccessible::queryAccessibleInterface(menu)->child(static_cast<int>(menu->actions().indexOf(punkt)));
+    }
+    QVERIFY2(i && i->isValid(), qPrintable(kontrol));
     QCOMPARE(Rollenavn(i->role()), Rollenavn(rolle));
     QCOMPARE(i->text(QAccessible::Name), navn);
-    QCOMPARE(bool(i->state().invisible), skjult);
+    // A closed menu's entries are out of sight; every control is where it shows.
+    if (w) QCOMPARE(bool(i->state().invisible), skjult);
   }
 
   void mainWindowExposes_data() {
@@ -154,6 +163,10 @@ class TestAccessibility : public QObject {
     Raekke("LabelM3A", R::StaticText, "M3/År");
     Raekke("LabelKrA", R::StaticText, "Kr./År");
     Raekke("StatusBar1", R::StatusBar, "");
+    // Menu entries, as the open menu tells a screen reader about them.
+    Raekke("Udskriv", R::MenuItem, "Udskriv…");
+    Raekke("GemSomPdf", R::MenuItem, "Gem som PDF…");
+    Raekke("Afslut", R::MenuItem, "Afslut");
   }
   void mainWindowExposes() { UdstillerSomITabellen("frmVesparoMain"); }
 
@@ -294,8 +307,9 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* filer = linje->child(0)->child(0);
     QCOMPARE(filer->object(), hoved_->findChild<QMenu*>(QStringLiteral("Filer")));
     QCOMPARE(filer->parent(), linje->child(0));
-    QCOMPARE(indhold(filer), (QStringList{"Afslut MenuItem", "Instillinger PopupMenu"}));
-    QCOMPARE(indhold(filer->child(1)->child(0)), QStringList{"Kalibrer MenuItem"});
+    QCOMPARE(indhold(filer), (QStringList{"Udskriv… MenuItem", "Gem som PDF… MenuItem", " Separator",
+                                          "Afslut MenuItem", "Instillinger PopupMenu"}));
+    QCOMPARE(indhold(filer->child(4)->child(0)), QStringList{"Kalibrer MenuItem"});
     QCOMPARE(indhold(linje->child(1)->child(0)),
              (QStringList{"Sådan gør du MenuItem", "Grunddlag MenuItem", "Om MenuItem"}));
   }
