@@ -13,7 +13,7 @@ will, and collects the utterances per step (Orca's echo of the keys pressed left
   start       the program starts; Orca reads the main window and the focused box
   tab         Tab until the focus has gone round once and is back in the first box
   scroll bar  Tab to the diameter bar, Right once; Tab twice to the price bar, Right once
-  F10         Tab to the pressure box; F10, Down to the submenu, Escape twice
+  F10         Tab to the pressure box; F10, Down three times to the submenu, Escape twice
   Alt+F       the file menu opened with its access key and closed with Escape twice
   Sådan gør du, Grunddlag, Om
               the help menu's entries chosen with Alt+H and their letter, each window
@@ -190,7 +190,7 @@ def main():
     procs = []
     try:
         # The accessibility bus and its registry start on demand, from the session bus's
-        # environment; the registry presses the keys below on this display.
+        # environment; the registry hands Orca the keys pressed on this display.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + display], check=True)
         procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=english,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -263,8 +263,10 @@ def main():
         step("Tab to the pressure box")
         key("F10")
         step("F10")
-        key("Down")
-        step("Down")
+        # Down through the file menu to its submenu, Instillinger, the last entry.
+        for _ in range(3):
+            key("Down")
+            step("Down")
         key("Escape")
         key("Escape")
         step("Escape twice")
