@@ -115,7 +115,10 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   const QColor farve = hot_ ? pal.color(QPalette::LinkVisited) : pal.color(QPalette::Link);
   painter.setPen(Laeselig(farve, pal.color(QPalette::Window), pal.color(QPalette::WindowText)));
   painter.setFont(hot_ ? fontHot_ : font());
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+  // The text starts at the left edge; with the focus it moves in past the focus frame, which
+  // would otherwise cover its first letter.
+  const QRect felt = hasFocus() ? rect().adjusted(3, 0, 0, 0) : rect();
+  painter.drawText(felt, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
   painter.end();
   if (hasFocus()) TegnFokusramme(this);
 }
