@@ -139,16 +139,20 @@ def descendants(acc, role=None):
     return out
 
 
-def find_application(pyatspi, name, timeout=10):
+def child_named(parent, name, timeout=10):
+    """The child of `parent` with that name, once it is there; None when it does not come."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
+        for i in range(parent.childCount):
+            child = parent.getChildAtIndex(i)
+            if child is not None and child.name == name:
+                return child
+        time.sleep(0.05)
     return None
+
+
+def find_application(pyatspi, name):
+    return child_named(pyatspi.Registry.getDesktop(0), name)
 
 
 def windows_of(app):
@@ -156,14 +160,7 @@ def windows_of(app):
 
 
 def window_named(app, title, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for i in range(app.childCount):
-            w = app.getChildAtIndex(i)
-            if w is not None and w.name == title:
-                return w
-        time.sleep(0.05)
-    return None
+    return child_named(app, title, timeout)
 
 
 def press_timed(accessible, limit):
