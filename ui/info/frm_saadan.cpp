@@ -29,8 +29,7 @@ using namespace saadan;
 frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
   saetVindue();
   const Kontroller k = ByggKontroller(this, kKontroller);
-  for (const PiktogramBetydning& p : kPiktogrammer)
-    k[QString::fromLatin1(p.kontrol)]->setAccessibleName(QString::fromUtf8(p.betydning));
+  NavngivPiktogrammerne(k);
   command2_ = k.hent<QPushButton>("Command2");
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   resize(PxSize(kKlientBredde, kKlientHoejde));
@@ -48,6 +47,11 @@ void frmSaadan::saetVindue() {
   pal.setColor(QPalette::Window, Farve(SystemFarve::AktivKant, pal));
   setPalette(pal);
   setAutoFillBackground(true);
+}
+
+void frmSaadan::NavngivPiktogrammerne(const Kontroller& k) {
+  for (const PiktogramBetydning& p : kPiktogrammer)
+    k[QString::fromLatin1(p.kontrol)]->setAccessibleName(QString::fromUtf8(p.betydning));
 }
 
 }  // namespace vesparo
