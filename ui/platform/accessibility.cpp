@@ -263,7 +263,8 @@ QString UdenGenvejsmarkering(const QString& tekst) {
 }
 
 // An entry of a menu or of the menu bar. An entry that opens a menu is a menu itself, as a
-// screen reader expects of a submenu ("Instillinger menu"). Its action pressed over the
+// screen reader expects of a submenu: a popup menu, the one menu role Qt's bridge to the bus
+// knows ("Instillinger popup menu"). Its action pressed over the
 // accessibility bus runs from the event loop, after the bus has had its answer: an entry
 // that opens a modal window (the About window, a message box) would otherwise hold the
 // caller (a screen reader, voice control, switch access) until that window closes.
