@@ -21,7 +21,7 @@ class frmSaadan : public QWidget {
   QPushButton* Command2() const { return command2_; }
 
  private:
-  void saetVindue();
+  void IndretVindue();
   void NavngivPiktogrammerne(const Kontroller& k);
 
   QPushButton* command2_ = nullptr;

@@ -34,7 +34,7 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QWidget(parent), fontHot_(font
   setAttribute(Qt::WA_Hover);
 }
 
-void HyperlinkLabel::setCaption(const QString& caption) {
+void HyperlinkLabel::SaetCaption(const QString& caption) {
   caption_ = caption;
   update();
   // The caption is the link's name to a screen reader.
@@ -44,17 +44,17 @@ void HyperlinkLabel::setCaption(const QString& caption) {
   }
 }
 
-void HyperlinkLabel::setCaptionHot(const QString& caption) {
+void HyperlinkLabel::SaetCaptionHot(const QString& caption) {
   captionHot_ = caption;
   update();
 }
 
-void HyperlinkLabel::setFontHot(const QFont& font) {
+void HyperlinkLabel::SaetFontHot(const QFont& font) {
   fontHot_ = font;
   update();
 }
 
-void HyperlinkLabel::setHot(bool hot) {
+void HyperlinkLabel::SaetHot(bool hot) {
   if (hot_ == hot) return;
   hot_ = hot;
   update();
@@ -65,7 +65,7 @@ void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
   const bool aabner = tast == Qt::Key_Return || tast == Qt::Key_Enter || tast == Qt::Key_Space;
   if (aabner && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     // Holding the key down opens the address once.
-    if (!event->isAutoRepeat()) aabn();
+    if (!event->isAutoRepeat()) Aabn();
     event->accept();
     return;
   }
@@ -83,10 +83,10 @@ void HyperlinkLabel::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
-void HyperlinkLabel::enterEvent(QEnterEvent*) { setHot(true); }
+void HyperlinkLabel::enterEvent(QEnterEvent*) { SaetHot(true); }
 
 void HyperlinkLabel::leaveEvent(QEvent*) {
-  setHot(false);
+  SaetHot(false);
   trykket_ = false;
 }
 
@@ -99,11 +99,10 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   // sliding off before releasing cancels it.
   const bool klik = trykket_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   trykket_ = false;
-  if (klik) aabn();
+  if (klik) Aabn();
 }
 
-void HyperlinkLabel::aabn() {
-  emit clicked();
+void HyperlinkLabel::Aabn() {
   if (!url_.isEmpty()) QDesktopServices::openUrl(QUrl(url_));
 }
 
@@ -118,7 +117,7 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   // The text starts at the left edge; with the focus it moves in past the focus frame, which
   // would otherwise cover its first letter.
   const QRect felt = hasFocus() ? rect().adjusted(3, 0, 0, 0) : rect();
-  painter.drawText(felt, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+  painter.drawText(felt, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, VistTekst());
   painter.end();
   if (hasFocus()) TegnFokusramme(this);
 }

@@ -103,10 +103,10 @@ class TestControls : public QObject {
     QTest::addColumn<bool>("egneFarver");
     const QPalette lys = QApplication::style()->standardPalette();
     QTest::newRow("tick, light") << lys << ":/info/tick.ico" << true;
-    QTest::newRow("tick, dark") << test::MoerkPalet() << ":/info/tick.ico" << false;
+    QTest::newRow("tick, dark") << test::DarkPalette() << ":/info/tick.ico" << false;
     QTest::newRow("question mark, light") << lys << ":/info/question.ico" << true;
-    QTest::newRow("question mark, dark") << test::MoerkPalet() << ":/info/question.ico" << true;
-    QTest::newRow("exclamation mark, dark") << test::MoerkPalet() << ":/info/exclamation.ico" << true;
+    QTest::newRow("question mark, dark") << test::DarkPalette() << ":/info/question.ico" << true;
+    QTest::newRow("exclamation mark, dark") << test::DarkPalette() << ":/info/exclamation.ico" << true;
   }
   void pictogramReadsOnItsBackground() {
     QFETCH(QPalette, palet);
@@ -135,7 +135,7 @@ class TestControls : public QObject {
   }
   void noteLabelReadsInEveryScheme() {
     QFETCH(bool, moerk);
-    if (moerk) QApplication::setPalette(test::MoerkPalet());
+    if (moerk) QApplication::setPalette(test::DarkPalette());
     auto* note = IEtVindue(new NoteEtiket(QStringLiteral("Lækagehullets størrelse skal kalibreres."),
                                           vindue_.get()),
                            QRect(10, 10, 169, 33));
