@@ -7,7 +7,8 @@ BUILD_DIR := build/$(PRESET)
 # CMake's own progress lines, without make's "Entering/Leaving directory" for every folder.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all configure build run test bench screenshots package clean test-sanitize fuzz
+.PHONY: all configure build run test bench screenshots package clean test-sanitize fuzz \
+        windows test-windows
 
 all: build
 
@@ -82,6 +83,26 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@fuzz/run_fuzzers build/fuzz/fuzz $(FUZZ_SECONDS)
+
+# Vesparo for Windows, cross-built here: build/windows/Vesparo-<version>-setup.exe (the
+# installer), Vesparo-<version>-win64.zip (the portable program) and
+# Vesparo-<version>-qt-source.tar (the source of the Qt linked into it). The static Qt is
+# built once from Debian's source into ~/.cache/vesparo (scripts/build_windows_qt); a Qt of
+# your own is used instead when VESPARO_WINDOWS_QT names its folder.
+WINDOWS_QT = $${VESPARO_WINDOWS_QT:-$$(scripts/build_windows_qt)}
+
+windows:
+	@scripts/bootstrap windows
+	@qt=$(WINDOWS_QT) && VESPARO_WINDOWS_QT="$$qt" cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+	@cd build/windows && ls -l Vesparo-*-setup.exe Vesparo-*-win64.zip
+
+# The Windows tests under Wine on a virtual screen (build/windows-test): the model, settings
+# and window tests cross-built, and the installer of `make windows` end to end.
+test-windows: windows
+	@qt=$(WINDOWS_QT) && VESPARO_WINDOWS_QT="$$qt" cmake --preset windows-test >/dev/null
+	@cmake --build --preset windows-test
+	@xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows-test
 
 clean:
 	rm -rf build

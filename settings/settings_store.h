@@ -1,6 +1,8 @@
 // The one value the program keeps between runs: the calibration value, the number of
-// twips that measure 100 mm on the user's screen. It lives in the per-user INI file
-// $XDG_CONFIG_HOME/Vesparo/Vesparo.ini (~/.config when the variable is unset, empty or not
+// twips that measure 100 mm on the user's screen. On Windows it lives where Windows programs
+// keep their per-user settings, the registry: the text value DiameterKalibrering of the key
+// HKEY_CURRENT_USER\Software\Vesparo\Indstillinger (settings_registry.cpp). On Linux, and in
+// what follows, it lives in the per-user INI file $XDG_CONFIG_HOME/Vesparo/Vesparo.ini (~/.config when the variable is unset, empty or not
 // an absolute path), group "Indstillinger", key "DiameterKalibrering", as plain decimal
 // digits; "1000" when nothing is stored.
 //
@@ -51,8 +53,8 @@ QString LaesKalibrering();
 // file that is not a regular file or cannot be read (its other contents would be lost).
 [[nodiscard]] bool GemKalibrering(std::int16_t position);
 
-// The settings file's full path, for messages to the user. Computed from the environment
-// at every call.
+// Where the entry lives, for messages to the user: the settings file's full path
+// (computed from the environment at every call), on Windows the registry key and value.
 QString KalibreringsFil();
 
 // What a read found.

@@ -23,22 +23,40 @@ QString VistKalibreringTekst(const QString& storedText) {
   return vist;
 }
 
-// Both messages name the menu path as the menu spells it: "Instillinger" is the menu's
+// Where the entry lives, in the messages' words: the settings file on Linux, the registry
+// on Windows (settings/settings_store.h).
+#ifdef Q_OS_WIN
+constexpr char16_t kKalibreringensSted[] = u"registreringsdatabasen";
+#else
+constexpr char16_t kKalibreringensSted[] = u"indstillingsfilen";
+#endif
+
+// The messages name the menu path as the menu spells it: "Instillinger" is the menu's
 // own, deliberate spelling (see the main window's menu table).
 QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file) {
   return QStringLiteral(
              "Den gemte kalibrering af lækagehullets størrelse, \"%1\"%2, kan ikke bruges.\n"
-             "Den står i indstillingsfilen:\n"
+             "Den står i %5:\n"
              "%3\n"
              "\n"
              "Programmet bruger i stedet standardværdien %4, indtil du kalibrerer igen "
              "under Filer > Instillinger > Kalibrer.")
       .arg(VistKalibreringTekst(storedText),
            storedText.size() > kVistTegn ? QStringLiteral(" (%1 tegn)").arg(storedText.size()) : QString(),
-           file, StandardKalibreringTekst());
+           file, StandardKalibreringTekst(), QString::fromUtf16(kKalibreringensSted));
 }
 
 QString UlaeseligKalibreringsfilTekst(const QString& file) {
+#ifdef Q_OS_WIN
+  // A value that is not text, or a key the user may not read.
+  return QStringLiteral(
+             "Kalibreringen af lækagehullets størrelse i registreringsdatabasen kan ikke læses:\n"
+             "%1\n"
+             "\n"
+             "Programmet bruger i stedet standardværdien %2. Kontrollér værdiens type og "
+             "nøglens rettigheder, eller kalibrér igen under Filer > Instillinger > Kalibrer.")
+      .arg(file, StandardKalibreringTekst());
+#else
   return QStringLiteral(
              "Indstillingsfilen med kalibreringen af lækagehullets størrelse kan ikke læses:\n"
              "%1\n"
@@ -46,6 +64,26 @@ QString UlaeseligKalibreringsfilTekst(const QString& file) {
              "Programmet bruger i stedet standardværdien %2. Kontrollér filens rettigheder, "
              "eller kalibrér igen under Filer > Instillinger > Kalibrer.")
       .arg(file, StandardKalibreringTekst());
+#endif
+}
+
+QString IkkeGemtTekst(const QString& file) {
+#ifdef Q_OS_WIN
+  return QStringLiteral(
+             "Kalibreringen kunne ikke gemmes i registreringsdatabasen:\n"
+             "%1\n"
+             "\n"
+             "Kontrollér, at nøglen må skrives, og klik så på Kalibrer igen.")
+      .arg(file);
+#else
+  return QStringLiteral(
+             "Kalibreringen kunne ikke gemmes i indstillingsfilen:\n"
+             "%1\n"
+             "\n"
+             "Kontrollér, at filen og dens mappe må skrives, og klik så på "
+             "Kalibrer igen.")
+      .arg(file);
+#endif
 }
 
 }  // namespace vesparo

@@ -20,11 +20,17 @@ inline constexpr qsizetype kVistTegn = 40;
 
 QString VistKalibreringTekst(const QString& storedText);
 
-// storedText: the text exactly as it stands in the settings file; file: the file's path.
+// storedText: the text exactly as it stands in the store; file: KalibreringsFil(), the
+// settings file's path on Linux, the registry key and value on Windows.
 QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file);
 
 // The settings file is there but cannot be read at all (no read permission, a folder in
 // its place): there is no stored text to quote, so the message names the file instead.
 QString UlaeseligKalibreringsfilTekst(const QString& file);
+
+// The calibration dialog could not store the value (a read-only file or folder on Linux, a
+// key the user may not write on Windows); the dialog stays open so that the user can try
+// again.
+QString IkkeGemtTekst(const QString& file);
 
 }  // namespace vesparo

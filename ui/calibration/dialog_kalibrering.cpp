@@ -165,14 +165,7 @@ void DialogKalibrering::KalibrerClick() {
   const auto position = static_cast<std::int16_t>(hScrollKalibreringW_->value());
   if (!GemKalibrering(position)) {
     // Nothing is lost: the dialog stays open with the position, and the user can try again.
-    VisBesked(this,
-              QStringLiteral("Kalibreringen kunne ikke gemmes i indstillingsfilen:\n"
-                             "%1\n"
-                             "\n"
-                             "Kontrollér, at filen og dens mappe må skrives, og klik så på "
-                             "Kalibrer igen.")
-                  .arg(KalibreringsFil()),
-              QString(), BeskedIkon::Udraabstegn);
+    VisBesked(this, IkkeGemtTekst(KalibreringsFil()), QString(), BeskedIkon::Udraabstegn);
     return;
   }
   close();

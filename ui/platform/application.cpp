@@ -4,6 +4,8 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/message_box.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QWidget>
@@ -11,6 +13,7 @@
 namespace vesparo {
 
 VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  IndlaesMedfoelgendeSkrifter();
   // The system's font list is read once per run, when a window first measures a text, and
   // takes about a third of the time to the first frame. Read on a thread of its own, it
   // comes while the first window creates its menus and pictures; Qt's font database lets
@@ -34,7 +37,17 @@ bool VesparoApplication::IndlaesQtsDanskeTekster(QTranslator& oversaetter, const
 }
 
 QString VesparoApplication::QtsOversaettelser() {
+  const QString indbygget = QStringLiteral(":/translations");
+  if (QFile::exists(indbygget + QStringLiteral("/qtbase_da.qm"))) return indbygget;
   return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+int VesparoApplication::IndlaesMedfoelgendeSkrifter() {
+  int antal = 0;
+  const QDir mappe(QStringLiteral(":/fonts"));
+  for (const QString& navn : mappe.entryList(QDir::Files))
+    if (QFontDatabase::addApplicationFont(mappe.filePath(navn)) >= 0) ++antal;
+  return antal;
 }
 
 QString VesparoApplication::FejlTekst(const QString& hvad) {

@@ -41,8 +41,15 @@ class VesparoApplication : public QApplication {
   // Loads Qt's Danish translation (qtbase_da.qm) from folder into oversaetter; false when
   // it is not there.
   static bool IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe);
-  // Qt's own translations folder (Debian package qt6-translations-l10n).
+  // Where Qt's translations are: compiled into the program (":/translations", the Windows
+  // build, which carries qtbase_da.qm itself), else Qt's own translations folder (Debian
+  // package qt6-translations-l10n).
   static QString QtsOversaettelser();
+
+  // Makes the fonts compiled into the program (":/fonts", the Windows build's window font)
+  // known to Qt; the number of fonts added. A Linux desktop has the font installed, and its
+  // build carries none.
+  static int IndlaesMedfoelgendeSkrifter();
 
  private:
   void Rapporter(const QString& hvad);

@@ -181,7 +181,9 @@ QString GemFejlTekst(const QString& sti, std::error_code fejl) {
       grund = QStringLiteral("Drevet kan kun læses.");
       break;
     case ENOSPC:
+#ifdef EDQUOT  // Windows has no disk quotas of this kind
     case EDQUOT:
+#endif
     case EFBIG:
       grund = QStringLiteral("Der er ikke plads nok på drevet.");
       break;

@@ -1,6 +1,7 @@
 // The launcher on the Linux desktop, end to end: with a system-information program of the
-// test's own on PATH, clicking "&System Info..." in the About window starts it; without one
-// the program's message box shows and the About window stays open.
+// test's own on PATH, clicking "&System Info..." in the About window starts it; without one,
+// or with one that cannot start, the program's message box shows and the About window stays
+// open.
 #include "ui/info/system_info_launcher.h"
 
 #include "tests/support/message_catcher.h"
@@ -19,8 +20,7 @@
 
 #include <functional>
 
-using vesparo::DesktopSysInfoPlatform;
-namespace si = vesparo::sysinfo;
+using vesparo::FindSysInfoProgram;
 
 namespace {
 
@@ -63,13 +63,12 @@ class TestSysInfoDesktop : public QObject {
   void startsTheFirstProgramOnPath_data();
   void startsTheFirstProgramOnPath();
   void messageWhenNoProgramIsInstalled();
-  void fileTest_data();
-  void fileTest();
-  void grantsReadRightsOnly();
+  void messageWhenTheProgramCannotStart();
 
  private:
   // A fake system-information program: a shell script that leaves a marker beside itself.
-  QString InstallFakeTool(const QString& name);
+  QString InstallFakeTool(const QString& name,
+                          const QByteArray& script = "#!/bin/sh\n: > \"$0.ran\"\n");
   static QString MarkerOf(const QString& program) { return program + QStringLiteral(".ran"); }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -93,11 +92,11 @@ void TestSysInfoDesktop::cleanup() {
   dir_.reset();
 }
 
-QString TestSysInfoDesktop::InstallFakeTool(const QString& name) {
+QString TestSysInfoDesktop::InstallFakeTool(const QString& name, const QByteArray& text) {
   const QString path = bin_ + QLatin1Char('/') + name;
   QFile script(path);
   if (!script.open(QIODevice::WriteOnly)) return {};
-  script.write("#!/bin/sh\n: > \"$0.ran\"\n");
+  script.write(text);
   script.close();
   script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return path;
@@ -119,7 +118,7 @@ void TestSysInfoDesktop::startsTheFirstProgramOnPath() {
 
   for (const QString& name : installed) QVERIFY(!InstallFakeTool(name).isEmpty());
   const QString program = bin_ + QLatin1Char('/') + started;
-  QCOMPARE(DesktopSysInfoPlatform::FindSysInfoProgram(), program);
+  QCOMPARE(FindSysInfoProgram(), program);
 
   QWidget owner;
   owner.show();
@@ -138,7 +137,7 @@ void TestSysInfoDesktop::startsTheFirstProgramOnPath() {
 }
 
 void TestSysInfoDesktop::messageWhenNoProgramIsInstalled() {
-  QVERIFY(DesktopSysInfoPlatform::FindSysInfoProgram().isEmpty());
+  QVERIFY(FindSysInfoProgram().isEmpty());
 
   QWidget owner;
   owner.show();
@@ -161,42 +160,21 @@ void TestSysInfoDesktop::messageWhenNoProgramIsInstalled() {
   QVERIFY(owner.isVisible());
 }
 
-void TestSysInfoDesktop::fileTest_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<bool>("exists");
-  QTest::newRow("ordinary file") << "MSINFO32.EXE" << true;
-  QTest::newRow("hidden file") << ".MSINFO32.EXE" << false;
-  QTest::newRow("folder") << "folder" << false;
-  QTest::newRow("missing") << "absent" << false;
-  QTest::newRow("empty path") << "" << false;
-}
+void TestSysInfoDesktop::messageWhenTheProgramCannotStart() {
+  // Found on PATH, but its interpreter is missing: the start fails, and the user is told.
+  const QString program = InstallFakeTool(QStringLiteral("hardinfo"), "#!/nonexistent/sh\n");
+  QVERIFY(!program.isEmpty());
+  QCOMPARE(FindSysInfoProgram(), program);
 
-void TestSysInfoDesktop::fileTest() {
-  QFETCH(QString, name);
-  QFETCH(bool, exists);
-  for (const char* f : {"MSINFO32.EXE", ".MSINFO32.EXE"}) {
-    QFile file(dir_->filePath(QString::fromLatin1(f)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-  }
-  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
-
-  DesktopSysInfoPlatform platform(nullptr);
-  const QString path = name.isEmpty() ? QString() : dir_->filePath(name);
-  QCOMPARE(platform.FileExists(path.toStdString()), exists);
-}
-
-void TestSysInfoDesktop::grantsReadRightsOnly() {
-  DesktopSysInfoPlatform platform(nullptr);
-  si::KeyHandle key = 0;
-  // The rights that ask for writing as well are refused, as for a user who is no
-  // administrator; read rights are granted.
-  QCOMPARE(platform.OpenKey(si::kHkeyLocalMachine, si::kMsinfoKey, 131135u, key),
-           si::kErrorAccessDenied);
-  QCOMPARE(platform.OpenKey(si::kHkeyLocalMachine, si::kMsinfoKey, si::kKeyRead, key),
-           si::kErrorSuccess);
-  platform.CloseKey(key);
-  QCOMPARE(platform.OpenKey(si::kHkeyLocalMachine, si::kLocationKey, si::kKeyRead, key),
-           si::kErrorFileNotFound);
+  QWidget owner;
+  owner.show();
+  vesparo::test::MessageCatcher catcher;
+  const AboutRun run = ClickSysInfoInAbout(&owner, catcher);
+  QVERIFY(run.opened);
+  QCOMPARE(run.messages_during, 1);
+  QVERIFY(run.open_after_click);
+  QCOMPARE(catcher.messages().first().text,
+           QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 VESPARO_TEST_MAIN(TestSysInfoDesktop)
