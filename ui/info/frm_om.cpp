@@ -61,7 +61,7 @@ void frmOm::Indlaes() {
                                   .arg(kVersionMinor)
                                   .arg(kVersionRevision));
   etiketter_.title->setText(titel + QChar(0x00AE));
-  etiketter_.disclaimer->setText(QString::fromUtf8(kOmAdvarsel));
+  etiketter_.disclaimer->setText(QString::fromUtf8(kOmQtNotits));
   etiketter_.label1->setText(QString::fromUtf8(kOmOphavsret));
   etiketter_.description->setText(QString::fromUtf8(kOmBeskrivelse1) + QLatin1Char('\n') +
                                   QString::fromUtf8(kOmBeskrivelse2));

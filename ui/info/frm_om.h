@@ -12,8 +12,19 @@ namespace vesparo {
 
 class Kontroller;
 
-// The About window's fixed texts.
-inline constexpr const char* kOmAdvarsel = "";
+// The About window's fixed texts. The warning beneath the rule is empty in the window's
+// design; the label carries instead what the LGPL asks of a program that shows its own
+// copyright while it runs: that it is built with Qt, Qt's copyright and licence, and where
+// the licence texts are (Licenser.txt and the folder "licenser" beside Vesparo.exe on
+// Windows, Debian's common licences on Linux).
+inline constexpr const char* kOmQtNotits =
+#ifdef _WIN32
+    "Bygget med Qt © The Qt Company Ltd. og andre, under GNU LGPL version 3. Se "
+    "Licenser.txt ved programmet.";
+#else
+    "Bygget med Qt © The Qt Company Ltd. og andre, under GNU LGPL version 3. Se "
+    "/usr/share/common-licenses.";
+#endif
 inline constexpr const char* kOmOphavsret = "Copyright © 2026 QN VAND ApS";
 inline constexpr const char* kOmBeskrivelse1 =
     "Vesparo er et hjælpeværktøj til at beregne lækagetabet fra vandrør, dels i vandmængde, "

@@ -427,7 +427,11 @@ class TestInfoWindows : public QObject {
     QCOMPARE(titel, QStringLiteral("Om Vesparo"));
     QCOMPARE(version, QStringLiteral("Version 1.0.5"));
     QCOMPARE(navn, QStringLiteral("Vesparo®"));
-    QCOMPARE(advarsel, QString());
+    // Where the window's warning would stand, the notice the LGPL asks for: Qt, its owner
+    // and its licence.
+    QCOMPARE(advarsel, QString::fromUtf8(kOmQtNotits));
+    QVERIFY(advarsel.contains(QStringLiteral("Qt © The Qt Company Ltd.")));
+    QVERIFY(advarsel.contains(QStringLiteral("LGPL")));
     QVERIFY(ophavsret.startsWith(QStringLiteral("Copyright ©")));
     QVERIFY(!ophavsret.contains(QLatin1Char('\n')));
     QVERIFY(fedOphavsret);
