@@ -232,9 +232,12 @@ def main():
             panels = [bars[0].getChildAtIndex(i) for i in range(bars[0].childCount)]
             expect("status bar panels", len(panels), 6)
             expect("panel roles", [p.getRoleName() for p in panels], ["label"] * 6)
+            # The clock turns over just after a new minute, on a coarse timer that may be up to
+            # half a second late. So the bar shows the minute of a moment between a second
+            # before the reading began and its end, however long the reading takes.
+            just = datetime.datetime.now() - datetime.timedelta(seconds=1)
             texts = [p.name for p in panels]
             now = datetime.datetime.now()
-            just = now - datetime.timedelta(seconds=1)
 
             def as_now(text, fmt):
                 """Just after a new minute (or day) began the bar may still show the one
