@@ -5,14 +5,15 @@
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_geometry.h"
 #include "ui/calibration/calibration_message.h"
+#include "ui/calibration/dialog_kalibrering_layout.h"
 #include "ui/platform/circle_shape.h"
+#include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
@@ -23,26 +24,14 @@
 
 namespace vesparo {
 
-namespace {
+using namespace kalibrering;
 
-// The client area below the menu bar, in twips.
-constexpr double kKlientBredde = 7716;
-constexpr double kKlientHoejde = 7140;
+namespace {
 
 constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
-
-// The bar is the only control that takes the focus. Where a large circle reaches it, the
-// bar stays visible on top of the circle. The load step places both.
-constexpr Kontrol kDesign[] = {
-    {"HScrollKalibreringW", Art::Rullebjaelke, kVindue, "", 120, 6720, 7275, 255, 0},
-    {"Shape1", Art::Figur, kVindue, "", 2880, 3000, 1815, 1695},
-};
-
-// One step of the bar, by arrow or by page, is 10 twips of diameter.
-constexpr Skyder kBar[] = {{"HScrollKalibreringW", 0, DialogKalibrering::kBarMaksimum, 10, 10}};
 
 // A stored text the dialog can show: it converts, is not negative, and lies within the
 // bar's range once rounded. Anything else was typed into the settings file by hand.
@@ -50,7 +39,7 @@ bool KanVises(const QString& tekst) {
   const Konvertering<float> single = TilSingle(tekst);
   if (!single.ok() || !std::isfinite(*single.vaerdi) || *single.vaerdi < 0) return false;
   const Konvertering<std::int16_t> heltal = TilHeltal16(tekst);
-  return heltal.ok() && *heltal.vaerdi >= 0 && *heltal.vaerdi <= DialogKalibrering::kBarMaksimum;
+  return heltal.ok() && *heltal.vaerdi >= 0 && *heltal.vaerdi <= kBarMaksimum;
 }
 
 }  // namespace
@@ -71,14 +60,15 @@ DialogKalibrering::DialogKalibrering(QWidget* owner) : QWidget(owner, kVinduesFl
 
 // Two commands directly in the menu bar, no menus: a click runs each at once.
 void DialogKalibrering::byggMenu() {
+  using W = DialogKalibrering;
+  static constexpr Menupunkt<W> kMenuer[] = {
+      {1, "Kalibrer", "&Kalibrer", [](W& w) { w.KalibrerClick(); }},
+      {1, "Hjælp", "Hj&ælp", [](W& w) { w.HjaelpClick(); }},
+  };
+  static_assert(MenuUdenPlads<W>(kMenuer) == 0);
   menu_ = new QMenuBar(this);
   menu_->setNativeMenuBar(false);
-  QAction* kalibrer = menu_->addAction(QStringLiteral("&Kalibrer"));
-  kalibrer->setObjectName(QStringLiteral("Kalibrer"));
-  QAction* hjaelp = menu_->addAction(QStringLiteral("Hj&ælp"));
-  hjaelp->setObjectName(QStringLiteral("Hjælp"));
-  connect(kalibrer, &QAction::triggered, this, [this] { KalibrerClick(); });
-  connect(hjaelp, &QAction::triggered, this, [this] { HjaelpClick(); });
+  ByggMenuer<W>(*this, menu_, kMenuer);
 }
 
 // The client area below the menu bar; the border does not resize.
@@ -93,8 +83,8 @@ void DialogKalibrering::byggKlientflade() {
 }
 
 void DialogKalibrering::byggKontroller() {
-  const Kontroller k = ByggKontroller(klient_, kDesign);
-  SaetSkydere(k, kBar);
+  const Kontroller k = ByggKontroller(klient_, kKontroller);
+  SaetSkydere(k, kSkydere);
   HScrollKalibreringW = k.hent<QScrollBar>("HScrollKalibreringW");
   Shape1 = k.hent<CirkelShape>("Shape1");
   HScrollKalibreringW->setAccessibleName(QStringLiteral("Cirkelens diameter"));

@@ -32,8 +32,6 @@ class DialogKalibrering : public QWidget {
   static constexpr int kRammePx = 3;
   static constexpr int kTitellinjePx = 19;
 
-  static constexpr int kBarMaksimum = 8000;
-
   explicit DialogKalibrering(QWidget* owner);
 
   // W and H: the outer size in twips, frame, title bar and menu bar included.

@@ -1,5 +1,6 @@
 #include "ui/info/frm_grundlag.h"
 
+#include "ui/info/frm_grundlag_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
@@ -13,22 +14,7 @@
 
 namespace vesparo {
 
-namespace {
-
-constexpr Kontrol kDesign[] = {
-    // The page first, so that it lies beneath the note, the sign and the button where it
-    // reaches up into the strip above it on a wide screen. The load step sizes it.
-    {"Image1", Art::Billede, kVindue, kReferenceside, 0, 1680, 11175, 8535},
-    // The note's figure is the constant of the loss model, written with a point as it was
-    // typed, whatever the user's decimal separator.
-    {"Label1", Art::NoteEtiket, kVindue,
-     "K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: 0.02971487",
-     712, 60, 3135, 495, 0},
-    {"Command1", Art::Knap, kVindue, "Tilbage til Vesparo", 3960, 120, 2295, 375, 1},
-    {"Image2", Art::Billede, kVindue, kAdvarselIkon, 120, 72, 384, 384},
-};
-
-}  // namespace
+using namespace grundlag;
 
 frmGrundlag::frmGrundlag(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,7 +24,7 @@ frmGrundlag::frmGrundlag(QWidget* owner)
   setWindowIcon(VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
   setFont(VinduesSkrift());
 
-  const Kontroller k = ByggKontroller(this, kDesign);
+  const Kontroller k = ByggKontroller(this, kKontroller);
   side_ = k.hent<QLabel>("Image1");
   command1_ = k.hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);

@@ -1,5 +1,6 @@
 #include "ui/info/frm_om.h"
 
+#include "ui/info/frm_om_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/info/system_info_launcher.h"
 #include "ui/platform/controls.h"
@@ -14,42 +15,7 @@
 
 namespace vesparo {
 
-namespace {
-
-// The client area.
-constexpr int kKlientBredde = 5736;
-constexpr int kKlientHoejde = 5400;
-
-// The larger texts: 9.6 points, and the title at 13.8 points bold, in the window's family.
-constexpr Skrift kTekst{9.6};
-constexpr Skrift kFed{9.6, true};
-constexpr Skrift kTitel{13.8, true};
-
-constexpr Kontrol kDesign[] = {
-    // OK is the default and the cancel button, with the focus when the window opens.
-    SomStandardknap({"cmdOK", Art::Knap, kVindue, "OK", 4245, 4425, 1260, 345, 0}),
-    // The program icon on the application-workspace colour, inside the standard sunken
-    // border two pixels wide: the 32 x 32 picture plus its border.
-    {"picIcon", Art::Billedboks, kVindue, kProgramIkon, 240, 240, 432, 432, 1, Justering::Venstre,
-     kIngenIndeks, 0x8000000C, {}, 2},
-    // Alt+S presses it; Enter presses it while it has the focus.
-    {"cmdSysInfo", Art::Knap, kVindue, "&System Info...", 4260, 4875, 1245, 345, 2},
-    MedFarve(MedSkrift({"lblDescription", Art::Etiket, kVindue, "", 1080, 2520, 3885, 1770, 3},
-                       kTekst),
-             kSort),
-    MedFarve({"lblDisclaimer", Art::Etiket, kVindue, "", 255, 4440, 3870, 825, 4}, kSort),
-    MedFarve(MedSkrift({"lblTitle", Art::Etiket, kVindue, "Application Title", 1050, 240, 3885,
-                        480, 5},
-                       kTitel),
-             kSort),
-    MedSkrift({"lblVersion", Art::Etiket, kVindue, "Version", 1080, 2160, 3885, 465, 6}, kTekst),
-    MedSkrift({"Label1", Art::Etiket, kVindue, "", 1080, 840, 3975, 255, 7}, kFed),
-    // One etched separator: the white line, and the grey one on top of it.
-    Linje("Line1", 0, 120, 4320, 5675, kHvid, 2),
-    Linje("Line1", 1, 120, 4320, 5690, kGraa, 1),
-};
-
-}  // namespace
+using namespace om;
 
 frmOm::frmOm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,7 +26,7 @@ frmOm::frmOm(QWidget* owner)
   setFont(VinduesSkrift());
   setWindowModality(Qt::ApplicationModal);
 
-  hentKontroller(ByggKontroller(this, kDesign));
+  hentKontroller(ByggKontroller(this, kKontroller));
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
   setFixedSize(PxSize(kKlientBredde, kKlientHoejde));

@@ -11,6 +11,7 @@
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/hyperlink_label.h"
+#include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/status_bar.h"
@@ -84,35 +85,27 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmVesparoMain::byggMenuer() {
-  QMenu* aaben[4] = {};  // the menu that the entries of each level go into
-  for (const Menupunkt& m : kMenuer) {
-    QObject* punkt = nullptr;
-    if (m.art == MenuArt::Menu) {
-      QMenu* menu = m.niveau == 1 ? menuBar()->addMenu(U(m.tekst))
-                                  : aaben[m.niveau - 1]->addMenu(U(m.tekst));
-      aaben[m.niveau] = menu;
-      punkt = menu;
-    } else {
-      punkt = aaben[m.niveau - 1]->addAction(U(m.tekst));
-    }
-    punkt->setObjectName(U(m.navn));
-    if (m.indeks != kIngenIndeks) punkt->setProperty(kIndeksEgenskab, m.indeks);
-  }
-  forbindMenuer();
-}
-
-void frmVesparoMain::forbindMenuer() {
-  auto kommando = [this](const char* navn) { return findChild<QAction*>(U(navn)); };
-  // Afslut ends the program at once: the event loop returns and every window goes with the
-  // main window; no window gets a chance to store anything on the way out.
-  connect(kommando("Afslut"), &QAction::triggered, this, [] { QCoreApplication::exit(0); });
-  connect(kommando("Kalibrer"), &QAction::triggered, this, [this] {
-    VisDialogKalibrering(this);
-    Beregn();
-  });
-  connect(kommando("Sådangørdu"), &QAction::triggered, this, [this] { VisSaadan(this); });
-  connect(kommando("Grunddlag"), &QAction::triggered, this, [this] { VisGrundlag(this); });
-  connect(kommando("Om"), &QAction::triggered, this, [this] { VisOm(this); });
+  using W = frmVesparoMain;
+  // No entry has a shortcut key. "Instillinger" and "Grunddlag" are the designer's captions
+  // and names, spelt as the designer spelt them.
+  static constexpr Menupunkt<W> kMenuer[] = {
+      {1, "Filer", "&Filer"},
+      // Afslut ends the program at once: the event loop returns and every window goes with
+      // the main window; no window gets a chance to store anything on the way out.
+      {2, "Afslut", "Afslut", [](W&) { QCoreApplication::exit(0); }},
+      {2, "Instillinger", "Instillinger"},
+      {3, "Kalibrer", "&Kalibrer",
+       [](W& w) {
+         VisDialogKalibrering(&w);
+         w.Beregn();
+       }},
+      {1, "Hjælp", "&Hjælp"},
+      {2, "Sådangørdu", "&Sådan gør du", [](W& w) { VisSaadan(&w); }},
+      {2, "Grunddlag", "&Grunddlag", [](W& w) { VisGrundlag(&w); }},
+      {2, "Om", "&Om", [](W& w) { VisOm(&w); }},
+  };
+  static_assert(MenuUdenPlads<W>(kMenuer) == 0);
+  ByggMenuer<W>(*this, menuBar(), kMenuer);
 }
 
 void frmVesparoMain::byggKontroller() {
@@ -120,7 +113,7 @@ void frmVesparoMain::byggKontroller() {
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  const Kontroller k = ByggKontroller(klient, kKontroller, kStatusPaneler);
+  const Kontroller k = ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
   saetLinkadresser(k);
   saetTilgaengeligeNavne(k);
@@ -128,7 +121,7 @@ void frmVesparoMain::byggKontroller() {
   hentKontroller(k);
   forbindSkydere();
   // The price box holds the focus when the window opens.
-  k[QStringLiteral("TextKrPerKubik")]->setFocus(Qt::OtherFocusReason);
+  k["TextKrPerKubik"]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVesparoMain::saetLinkadresser(const Kontroller& k) {
@@ -138,8 +131,8 @@ void frmVesparoMain::saetLinkadresser(const Kontroller& k) {
 
 void frmVesparoMain::saetTilgaengeligeNavne(const Kontroller& k) {
   SaetTilgaengeligeNavne(k, kSkyderNavne);
-  for (const Felt& f : kFelter) NavngivEfter(k[U(f.boks)], k[U(f.navnFra)]);
-  k[QStringLiteral("Picture2")]->setAccessibleName(U(kFirmanavn));
+  for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
+  k["Picture2"]->setAccessibleName(U(kFirmanavn));
 }
 
 void frmVesparoMain::hentKontroller(const Kontroller& k) {

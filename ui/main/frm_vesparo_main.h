@@ -56,7 +56,6 @@ class frmVesparoMain : public QMainWindow {
 
  private:
   void byggMenuer();
-  void forbindMenuer();
   void byggKontroller();
   void saetLinkadresser(const Kontroller& k);
   void saetTilgaengeligeNavne(const Kontroller& k);

@@ -1,8 +1,9 @@
 // The main window's layout: every control with its kind, container, caption, position and
 // size in twips (relative to its container's top-left corner; the window's client area
-// below the menu bar for the controls placed directly on it) and its tab index. This is
-// the only place where the layout is written down; frmVesparoMain builds the window from
-// it, converting at 15 twips per pixel.
+// below the menu bar for the controls placed directly on it) and its tab index, and the
+// tables that name its controls. This is the only place where the controls are written
+// down; frmVesparoMain builds the window from it. The menus stand with their handlers in
+// frm_vesparo_main.cpp.
 #pragma once
 
 #include "model/loss.h"
@@ -23,16 +24,28 @@ inline constexpr Skrift kLinkSkrift{7.8};
 inline constexpr int kKlientBredde = 11484;
 inline constexpr int kKlientHoejde = 8340;
 
+// StatusBar1's six panels, numbered from 1 in this order. "Skærmopløsningn: " is the
+// designer's caption, spelling and trailing blank included.
+inline constexpr StatusPanel kStatusPaneler[] = {
+    {PanelArt::Tekst, "Skærmopløsningn: ", Qt::AlignLeft, PanelBredde::Fast, 1452},
+    {PanelArt::Tekst, "", Qt::AlignLeft, PanelBredde::Fjeder, 96},
+    {PanelArt::Tekst, "Dato: ", Qt::AlignRight, PanelBredde::Fast, 528},
+    {PanelArt::Dato, "", Qt::AlignHCenter, PanelBredde::Fjeder, 840},
+    {PanelArt::Tekst, "Tid: ", Qt::AlignRight, PanelBredde::Fast, 408},
+    {PanelArt::Tid, "", Qt::AlignHCenter, PanelBredde::Fjeder, 444},
+};
+
 // In order of creation: a container comes before what it holds, and later controls lie
 // above earlier ones.
 inline constexpr Kontrol kKontroller[] = {
     // The logo box sizes itself to its picture, 177 × 42 pixels, on the window-background
     // colour.
-    {"Picture2", Art::Billedboks, kVindue, ":/main/logo.png", 120, 120, 2124, 504, 39,
-     Justering::Venstre, kIngenIndeks, 0x80000005},
+    Kontrol{"Picture2", Art::Billedboks, kVindue, "", 120, 120, 2124, 504, 39}
+        .MedBillede(":/main/logo.png")
+        .MedBaggrund(Systemfarve(SystemFarve::Vinduesbaggrund)),
     {"FrameØ", Art::Ramme, kVindue, "Lækagehulstværsnit", 120, 1800, 6240, 6240, 22},
     {"FrameTxtAreal", Art::Ramme, "FrameØ", "Areal i mm2 =", 120, 5520, 1215, 615, 33},
-    {"TextAreal", Art::Tekstboks, "FrameTxtAreal", "", 120, 240, 975, 285, 34, Justering::Centreret},
+    Kontrol{"TextAreal", Art::Tekstboks, "FrameTxtAreal", "", 120, 240, 975, 285, 34}.MedJustering(Qt::AlignHCenter),
     {"ShapeØ", Art::Figur, "FrameØ", "", 840, 720, 1995, 1995, kIngenTab},
     {"FrameSkyder", Art::Ramme, kVindue, "Stil skyderne til de aktuelle inputs!", 6480, 5640, 4815, 2415, 18},
     {"Frame2", Art::Ramme, "FrameSkyder", "Angiv lækagehullets diameter i mm", 120, 240, 4575, 615, 21},
@@ -45,18 +58,18 @@ inline constexpr Kontrol kKontroller[] = {
     {"TextKrPerKubik", Art::Tekstboks, "Frame3", "", 120, 240, 855, 285, 0},
     {"HScrollKubikPris", Art::Rullebjaelke, "Frame3", "", 1080, 240, 3375, 255, 3},
     {"FrameEval", Art::Ramme, kVindue, "Beregnede værdier", 6480, 1800, 4815, 3015, 17},
-    {"TextKrMd", Art::Tekstboks, "FrameEval", "", 3360, 1560, 1335, 285, 36, Justering::Hoejre},
-    {"TextMM", Art::Tekstboks, "FrameEval", "", 3360, 1200, 1335, 285, 35, Justering::Hoejre},
-    {"TextKrAr", Art::Tekstboks, "FrameEval", "", 3360, 2520, 1335, 285, 6, Justering::Hoejre},
-    {"TextMAr", Art::Tekstboks, "FrameEval", "", 3360, 2160, 1335, 285, 7, Justering::Hoejre},
-    {"TextMD", Art::Tekstboks, "FrameEval", "", 3360, 240, 1335, 285, 9, Justering::Hoejre},
-    {"TextKrD", Art::Tekstboks, "FrameEval", "", 3360, 600, 1335, 285, 8, Justering::Hoejre},
-    {"TextMH", Art::Tekstboks, "FrameEval", "", 960, 2160, 1335, 285, 11, Justering::Hoejre},
-    {"TextKrH", Art::Tekstboks, "FrameEval", "", 960, 2520, 1335, 285, 10, Justering::Hoejre},
-    {"TextKrMin", Art::Tekstboks, "FrameEval", "", 960, 1560, 1335, 285, 12, Justering::Hoejre},
-    {"TextLMin", Art::Tekstboks, "FrameEval", "", 960, 1200, 1335, 285, 13, Justering::Hoejre},
-    {"TextKrSek", Art::Tekstboks, "FrameEval", "", 960, 600, 1335, 285, 14, Justering::Hoejre},
-    {"TextLSek", Art::Tekstboks, "FrameEval", "", 960, 225, 1335, 285, 15, Justering::Hoejre},
+    Kontrol{"TextKrMd", Art::Tekstboks, "FrameEval", "", 3360, 1560, 1335, 285, 36}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextMM", Art::Tekstboks, "FrameEval", "", 3360, 1200, 1335, 285, 35}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextKrAr", Art::Tekstboks, "FrameEval", "", 3360, 2520, 1335, 285, 6}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextMAr", Art::Tekstboks, "FrameEval", "", 3360, 2160, 1335, 285, 7}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextMD", Art::Tekstboks, "FrameEval", "", 3360, 240, 1335, 285, 9}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextKrD", Art::Tekstboks, "FrameEval", "", 3360, 600, 1335, 285, 8}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextMH", Art::Tekstboks, "FrameEval", "", 960, 2160, 1335, 285, 11}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextKrH", Art::Tekstboks, "FrameEval", "", 960, 2520, 1335, 285, 10}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextKrMin", Art::Tekstboks, "FrameEval", "", 960, 1560, 1335, 285, 12}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextLMin", Art::Tekstboks, "FrameEval", "", 960, 1200, 1335, 285, 13}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextKrSek", Art::Tekstboks, "FrameEval", "", 960, 600, 1335, 285, 14}.MedJustering(Qt::AlignRight),
+    Kontrol{"TextLSek", Art::Tekstboks, "FrameEval", "", 960, 225, 1335, 285, 15}.MedJustering(Qt::AlignRight),
     {"LabelKrM", Art::Etiket, "FrameEval", "Kr./Md.", 2520, 1575, 615, 255, 38},
     {"LabelMM", Art::Etiket, "FrameEval", "M3/Md.", 2520, 1215, 615, 255, 37},
     {"LabelKrA", Art::Etiket, "FrameEval", "Kr./År", 2520, 2550, 735, 255, 32},
@@ -69,12 +82,13 @@ inline constexpr Kontrol kKontroller[] = {
     {"LabelLMin", Art::Etiket, "FrameEval", "Liter/Min.", 120, 1230, 735, 255, 25},
     {"LabelKrSek", Art::Etiket, "FrameEval", "Kr./Sek", 120, 630, 855, 255, 24},
     {"LabelLSek", Art::Etiket, "FrameEval", "Liter/Sek. ", 120, 255, 735, 255, 23},
-    {"StatusBar1", Art::Statuslinje, kVindue, "", 0, 8100, 11484, 240, 16},
+    Kontrol{"StatusBar1", Art::Statuslinje, kVindue, "", 0, 8100, 11484, 240, 16}
+        .MedPaneler(kStatusPaneler),
     // The links: the web address in full, the mail address without its scheme.
-    {"VBCLNKHyperLinkWL2", Art::Link, kVindue, kWebAdresse, 240, 1440, 1812, 216, 42,
-     Justering::Venstre, kIngenIndeks, kStandardFarve, kLinkSkrift},
-    {"VBCLNKHyperLinkWL1", Art::Link, kVindue, kMailAdresse, 240, 1200, 1590, 225, 41,
-     Justering::Venstre, kIngenIndeks, kStandardFarve, kLinkSkrift},
+    Kontrol{"VBCLNKHyperLinkWL2", Art::Link, kVindue, kWebAdresse, 240, 1440, 1812, 216, 42}
+        .MedSkrift(kLinkSkrift),
+    Kontrol{"VBCLNKHyperLinkWL1", Art::Link, kVindue, kMailAdresse, 240, 1200, 1590, 225, 41}
+        .MedSkrift(kLinkSkrift),
     {"LblQN", Art::Etiket, kVindue, "QN VAND APS Fon: 12 34 56 78 ", 240, 960, 2415, 255, 40},
 };
 
@@ -124,41 +138,15 @@ inline constexpr Felt kFelter[] = {
     {"TextKrAr", &TabResultat::KrAr, Talformat::TreDecimaler, "LabelKrA"},
 };
 
-// The menus, in order: a menu on the menu bar (level 1), its entries (level 2) and the
-// entries of a submenu (level 3). An entry with an index is the only member of an indexed
-// group of that name; "&" marks the mnemonic letter. No entry has a shortcut key.
-enum class MenuArt { Menu, Kommando };
-
-struct Menupunkt {
-  int niveau;
-  const char* navn;
-  int indeks;
-  const char* tekst;
-  MenuArt art;
-};
-
-inline constexpr Menupunkt kMenuer[] = {
-    {1, "Filer", 0, "&Filer", MenuArt::Menu},
-    {2, "Afslut", 0, "Afslut", MenuArt::Kommando},
-    {2, "Instillinger", 1, "Instillinger", MenuArt::Menu},
-    {3, "Kalibrer", kIngenIndeks, "&Kalibrer", MenuArt::Kommando},
-    {1, "Hjælp", 1, "&Hjælp", MenuArt::Menu},
-    {2, "Sådangørdu", kIngenIndeks, "&Sådan gør du", MenuArt::Kommando},
-    {2, "Grunddlag", kIngenIndeks, "&Grunddlag", MenuArt::Kommando},
-    {2, "Om", 0, "&Om", MenuArt::Kommando},
-};
-
-// StatusBar1's six panels, numbered from 1 in this order.
-inline constexpr StatusPanel kStatusPaneler[] = {
-    {PanelArt::Tekst, "Skærmopløsningn: ", Justering::Venstre, false, 1452},
-    {PanelArt::Tekst, "", Justering::Venstre, true, 96},
-    {PanelArt::Tekst, "Dato: ", Justering::Hoejre, false, 528},
-    {PanelArt::Dato, "", Justering::Centreret, true, 840},
-    {PanelArt::Tekst, "Tid: ", Justering::Hoejre, false, 408},
-    {PanelArt::Tid, "", Justering::Centreret, true, 444},
-};
-
 // The panel that shows the screen resolution.
 inline constexpr int kOploesningsPanel = 2;
+
+// Every container and every control that the tables above name is a control of the window.
+VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkydere, &Skyder::navn));
+VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::kontrol));
+VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::navnFra));
+VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kFelter, &Felt::boks));
+VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kFelter, &Felt::navnFra));
 
 }  // namespace vesparo::hovedvindue

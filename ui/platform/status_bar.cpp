@@ -20,12 +20,11 @@ constexpr int kMellemrum = 1;
 constexpr int kIndrykning = 2;
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent, double heightTwips, QVector<Panel> panels)
-    : QWidget(parent), hoejdePx_(Px(heightTwips)), panels_(std::move(panels)) {
+StatusBar::StatusBar(QWidget* parent, double heightTwips, std::span<const StatusPanel> panels)
+    : QWidget(parent), hoejdePx_(Px(heightTwips)), panels_(panels.begin(), panels.end()) {
   setFocusPolicy(Qt::NoFocus);
-  viste_.resize(panels_.size());
   rects_.resize(panels_.size());
-  for (int i = 0; i < panels_.size(); ++i) viste_[i] = panels_[i].tekst;
+  for (const StatusPanel& p : panels_) viste_.push_back(QString::fromUtf8(p.tekst));
 
   // The clock wakes at most every ten seconds and always just after a new minute begins,
   // so the time panel turns over on time and a missed wake-up (a suspended machine) is
@@ -43,9 +42,8 @@ StatusBar::StatusBar(QWidget* parent, double heightTwips, QVector<Panel> panels)
 
 bool StatusBar::setPanelText(int number, const QString& text) {
   if (number < 1 || number > panelCount()) return false;
-  Panel& p = panels_[number - 1];
-  p.tekst = text;
-  if (p.art == Art::Tekst && viste_[number - 1] != text) vis(number - 1, text);
+  // A date or time panel keeps showing its clock.
+  if (panels_[number - 1].art == PanelArt::Tekst && viste_[number - 1] != text) vis(number - 1, text);
   return true;
 }
 
@@ -87,9 +85,9 @@ void StatusBar::opdaterUr() {
   const QString dato = locale.toString(nu.date(), QLocale::ShortFormat);
   const QString tid = locale.toString(nu.time(), TimerOgMinutter(locale));
   for (int i = 0; i < panels_.size(); ++i) {
-    const Art art = panels_[i].art;
-    if (art == Art::Tekst) continue;
-    const QString& ny = art == Art::Dato ? dato : tid;
+    const PanelArt art = panels_[i].art;
+    if (art == PanelArt::Tekst) continue;
+    const QString& ny = art == PanelArt::Dato ? dato : tid;
     if (viste_[i] != ny) vis(i, ny);
   }
   const int tilNaesteMinut = 60000 - (nu.time().second() * 1000 + nu.time().msec()) + 20;
@@ -114,8 +112,8 @@ void StatusBar::beregnPaneler() {
   const int total = width();
   int fast = 0;
   int fjedre = 0;
-  for (const Panel& p : panels_) {
-    if (p.bredde == Bredde::Fast) {
+  for (const StatusPanel& p : panels_) {
+    if (p.bredde == PanelBredde::Fast) {
       fast += Px(p.breddeTwips);
     } else {
       ++fjedre;
@@ -129,7 +127,7 @@ void StatusBar::beregnPaneler() {
   int x = 0;
   for (int i = 0; i < n; ++i) {
     int w;
-    if (panels_[i].bredde == Bredde::Fast) {
+    if (panels_[i].bredde == PanelBredde::Fast) {
       w = Px(panels_[i].breddeTwips);
     } else {
       w = andel + (rest > 0 ? 1 : 0);

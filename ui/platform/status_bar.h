@@ -6,11 +6,15 @@
 // reader sees a status bar with one text per panel (ui/platform/accessibility.h).
 #pragma once
 
+#include "ui/platform/status_panel.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+
+#include <span>
 
 namespace vesparo {
 
@@ -18,19 +22,9 @@ class StatusBar : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Art { Tekst, Dato, Tid };
-  enum class Bredde { Fast, Fjeder };
-
-  struct Panel {
-    Art art = Art::Tekst;
-    QString tekst;
-    Qt::Alignment justering = Qt::AlignLeft;
-    Bredde bredde = Bredde::Fast;
-    double breddeTwips = 0;  // the fixed width; a spring panel's width when created
-  };
-
-  // The bar places itself along the bottom of parent, heightTwips high.
-  StatusBar(QWidget* parent, double heightTwips, QVector<Panel> panels);
+  // The bar places itself along the bottom of parent, heightTwips high, with the panels of
+  // `panels` (status_panel.h).
+  StatusBar(QWidget* parent, double heightTwips, std::span<const StatusPanel> panels);
 
   // Panels are numbered from 1.
   int panelCount() const { return static_cast<int>(panels_.size()); }
@@ -59,7 +53,7 @@ class StatusBar : public QWidget {
   void vis(int index, const QString& tekst);  // what panel index (from 0) shows now
 
   int hoejdePx_;
-  QVector<Panel> panels_;
+  QVector<StatusPanel> panels_;
   QVector<QString> viste_;  // the text each panel shows
   QVector<QRect> rects_;
   QTimer ur_;

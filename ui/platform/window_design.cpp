@@ -18,15 +18,6 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-Qt::Alignment TilQt(Justering j) {
-  switch (j) {
-    case Justering::Centreret: return Qt::AlignHCenter;
-    case Justering::Hoejre: return Qt::AlignRight;
-    case Justering::Venstre: break;
-  }
-  return Qt::AlignLeft;
-}
-
 bool ErSystemfarve(unsigned farve) { return (farve & 0x80000000u) != 0 && farve != kStandardFarve; }
 
 // A picture box's background: a system colour follows the user's scheme.
@@ -63,15 +54,15 @@ QFont SkriftTil(const Skrift& s, const QWidget* container) {
 // A picture box sizes itself to its picture, border included.
 QWidget* NyBilledboks(const Kontrol& k, QWidget* i) {
   auto* boks = new QLabel(i);
-  const QPixmap billede = Billedfil(U(k.tekst));
+  const QPixmap billede = Billedfil(U(k.billede));
   boks->setPixmap(billede);
-  if (k.pixels > 0) {
+  if (k.kant > 0) {
     boks->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    boks->setLineWidth(k.pixels);
+    boks->setLineWidth(k.kant);
     boks->setAlignment(Qt::AlignCenter);
   }
-  SaetBaggrund(boks, k.farve);
-  const QSize kant(k.pixels, k.pixels);
+  SaetBaggrund(boks, k.baggrund);
+  const QSize kant(k.kant, k.kant);
   boks->setGeometry(QRect(QPoint(Px(k.left), Px(k.top)), billede.size() + 2 * kant));
   return boks;
 }
@@ -80,7 +71,7 @@ QWidget* NyBilledboks(const Kontrol& k, QWidget* i) {
 // box, its own aspect ratio not kept.
 QWidget* NytBillede(const Kontrol& k, QWidget* i) {
   auto* billede = new QLabel(i);
-  const QString sti = U(k.tekst);
+  const QString sti = U(k.billede);
   const QPixmap pixmap = Billedfil(sti);
   billede->setPixmap(pixmap);
   billede->setFocusPolicy(Qt::NoFocus);
@@ -116,25 +107,13 @@ QWidget* NyKnap(const Kontrol& k, QWidget* i) {
 QWidget* NyLinje(const Kontrol& k, QWidget* i) {
   auto* linje = new LinjeKontrol(FastFarve(k.farve), i);
   const int venstre = Px(k.left);
-  linje->setGeometry(venstre, Px(k.top), Px(k.left + k.width) - venstre, k.pixels);
+  linje->setGeometry(venstre, Px(k.top), Px(k.left + k.width) - venstre, k.tykkelse);
   return linje;
 }
 
-QWidget* NyStatuslinje(const Kontrol& k, QWidget* i, std::span<const StatusPanel> paneler) {
-  QVector<StatusBar::Panel> ud;
-  for (const StatusPanel& p : paneler) {
-    StatusBar::Panel panel;
-    panel.art = p.art == PanelArt::Dato ? StatusBar::Art::Dato
-                : p.art == PanelArt::Tid ? StatusBar::Art::Tid
-                                         : StatusBar::Art::Tekst;
-    panel.tekst = U(p.tekst);
-    panel.justering = TilQt(p.justering);
-    panel.bredde = p.fjeder ? StatusBar::Bredde::Fjeder : StatusBar::Bredde::Fast;
-    panel.breddeTwips = p.bredde;
-    ud.push_back(panel);
-  }
+QWidget* NyStatuslinje(const Kontrol& k, QWidget* i) {
   // It places itself along the bottom of the client area, across its full width.
-  return new StatusBar(i, k.height, ud);
+  return new StatusBar(i, k.height, k.paneler);
 }
 
 QWidget* NytLink(const Kontrol& k, QWidget* i) {
@@ -147,14 +126,14 @@ QWidget* NytLink(const Kontrol& k, QWidget* i) {
   return link;
 }
 
-QWidget* NyKontrol(const Kontrol& k, QWidget* i, std::span<const StatusPanel> paneler) {
+QWidget* NyKontrol(const Kontrol& k, QWidget* i) {
   switch (k.art) {
     case Art::Billedboks: return NyBilledboks(k, i);
     case Art::Billede: return NytBillede(k, i);
     case Art::Figur: return NyFigur(k, i);
     case Art::Knap: return NyKnap(k, i);
     case Art::Linje: return NyLinje(k, i);
-    case Art::Statuslinje: return NyStatuslinje(k, i, paneler);
+    case Art::Statuslinje: return NyStatuslinje(k, i);
     case Art::Link: return NytLink(k, i);
     case Art::Ramme: {
       auto* ramme = new Ramme(U(k.tekst), i);
@@ -163,7 +142,7 @@ QWidget* NyKontrol(const Kontrol& k, QWidget* i, std::span<const StatusPanel> pa
     }
     case Art::Tekstboks: {
       auto* boks = new FladTekstboks(i);
-      boks->setAlignment(TilQt(k.justering) | Qt::AlignVCenter);
+      boks->setAlignment(k.justering | Qt::AlignVCenter);
       boks->setGeometry(PxRect(k.left, k.top, k.width, k.height));
       return boks;
     }
@@ -187,22 +166,30 @@ QWidget* NyKontrol(const Kontrol& k, QWidget* i, std::span<const StatusPanel> pa
 
 }  // namespace
 
-QString IndekseretNavn(const char* gruppe, int index) {
-  return QStringLiteral("%1_%2").arg(QLatin1String(gruppe)).arg(index);
+QString IndekseretNavn(const char* gruppe, int indeks) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(gruppe)).arg(indeks);
 }
 
-Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design,
-                          std::span<const StatusPanel> paneler) {
+QString Objektnavn(const Kontrol& k) {
+  return k.indeks == kIngenIndeks ? U(k.navn) : IndekseretNavn(k.navn, k.indeks);
+}
+
+QWidget* Kontroller::Find(const QString& navn) const {
+  QWidget* w = efterNavn_.value(navn);
+  if (!w) qFatal("The design table has no control named \"%s\"", qUtf8Printable(navn));
+  return w;
+}
+
+void Kontroller::ForkertArt(const char* navn, const char* art) {
+  qFatal("The control \"%s\" of the design table is no %s", navn, art);
+}
+
+Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design) {
   Kontroller k;
   for (const Kontrol& d : design) {
-    QWidget* i = *d.i == '\0' ? klient : k[U(d.i)];
-    QWidget* w = NyKontrol(d, i, paneler);
-    if (d.indeks == kIngenIndeks) {
-      w->setObjectName(U(d.navn));
-    } else {
-      w->setObjectName(IndekseretNavn(d.navn, d.indeks));
-      w->setProperty(kIndeksEgenskab, d.indeks);
-    }
+    QWidget* i = *d.i == '\0' ? klient : k[d.i];
+    QWidget* w = NyKontrol(d, i);
+    w->setObjectName(Objektnavn(d));
     k.tilfoej(w->objectName(), w);
   }
   return k;
@@ -228,14 +215,14 @@ void NavngivEfter(QWidget* kontrol, const QWidget* kilde) {
 }
 
 void SaetTilgaengeligeNavne(const Kontroller& k, std::span<const Navngivning> navne) {
-  for (const Navngivning& n : navne) NavngivEfter(k[U(n.kontrol)], k[U(n.navnFra)]);
+  for (const Navngivning& n : navne) NavngivEfter(k[n.kontrol], k[n.navnFra]);
 }
 
 void SaetTabOrden(const Kontroller& k, std::span<const Kontrol> design) {
   std::map<int, QWidget*> efterTab;
   for (const Kontrol& d : design) {
     if (d.tab == kIngenTab) continue;
-    QWidget* w = k[d.indeks == kIngenIndeks ? U(d.navn) : IndekseretNavn(d.navn, d.indeks)];
+    QWidget* w = k[Objektnavn(d)];
     if (w->focusPolicy() != Qt::NoFocus) efterTab[d.tab] = w;
   }
   QWidget* forrige = nullptr;

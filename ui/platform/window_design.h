@@ -1,17 +1,37 @@
 // A window's layout as design data: one table per window that lists every control with its
 // kind, name, container, caption, position and size in twips and its tab index, in the
 // order of creation. ByggKontroller creates and places the controls of such a table; the
-// small steps after it (slider ranges, accessible names, tab order) read tables of the same
-// kind. Positions are relative to the container's top-left corner: the window's client area
-// (below its menu bar) for controls placed directly on it, the frame's own corner for the
-// controls inside a frame. Twips become pixels at 15 to the pixel.
+// small steps after it (slider ranges, accessible names, tab order) read tables that name
+// its controls. Positions are relative to the container's top-left corner: the window's
+// client area (below its menu bar) for controls placed directly on it, the frame's own
+// corner for the controls inside a frame. Twips become pixels at kTwipsPerPixel (twips.h).
+//
+// A row holds what every control has; everything else is added by name with the Med…
+// helpers, so that a row reads without counting commas:
+//
+//   Kontrol{"picIcon", Art::Billedboks, kVindue, "", 240, 240, 432, 432, 1}
+//       .MedBillede(kProgramIkon)
+//       .MedBaggrund(Systemfarve(SystemFarve::ProgramArbejdsflade))
+//       .MedKant(2)
+//
+// Every name a table refers to is checked when the program is compiled: a container must
+// be a control created before what it holds (VESPARO_KENDTE_NAVNE below), and so must
+// every control that another table of the window names. A name looked up while the window
+// is built that its table does not have stops the program with the name.
 #pragma once
 
-#include <QHash>
-#include <QString>
-#include <QWidget>
+#include "ui/platform/status_panel.h"
+#include "ui/platform/system_colours.h"
 
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
 #include <span>
+#include <string_view>
+
+class QWidget;
 
 namespace vesparo {
 
@@ -30,15 +50,21 @@ enum class Art {
   Link,          // hyperlink label
 };
 
-enum class Justering { Venstre, Centreret, Hoejre };
-
 inline constexpr int kIngenTab = -1;
 inline constexpr int kIngenIndeks = -1;
 // The container of the controls placed directly on the window.
 inline constexpr const char* kVindue = "";
-// A colour is written as the window designer writes it: &H00BBGGRR& a fixed colour,
-// &H800000nn& the system colour nn of the user's scheme (system_colours.h).
+
+// A colour is written as the window designer writes it, &H00BBGGRR& for a fixed colour and
+// &H800000nn& for the system colour nn of the user's scheme; kStandardFarve leaves the
+// control's own colour.
 inline constexpr unsigned kStandardFarve = 0xFFFFFFFF;
+constexpr unsigned Systemfarve(SystemFarve farve) { return 0x80000000u | static_cast<unsigned>(farve); }
+
+// Fixed colours the windows use: black text, the grey and the white line of an etched rule.
+inline constexpr unsigned kSort = 0x00000000;
+inline constexpr unsigned kGraa = 0x00808080;
+inline constexpr unsigned kHvid = 0x00FFFFFF;
 
 // A font of the window's family at a size in points (at 96 dots per inch), regular or bold;
 // 0 points is the window's own font.
@@ -51,88 +77,87 @@ struct Kontrol {
   const char* navn;
   Art art;
   const char* i;      // the container's name, kVindue for the window
-  const char* tekst;  // the caption; for a picture box or an image, the picture's file
-  // Twips. A line runs from (left, top) to (left + width, top); its height is `pixels`.
+  const char* tekst;  // the caption
   int left, top, width, height;
   int tab = kIngenTab;
-  Justering justering = Justering::Venstre;  // text boxes
-  // The member's index in an indexed group of controls, kIngenIndeks outside a group.
-  int indeks = kIngenIndeks;
-  unsigned farve = kStandardFarve;  // a label's text, a line, a picture box's background
-  Skrift skrift = {};               // labels, links
-  // A line's width; a picture box's border (0 none, 2 the standard sunken border).
-  int pixels = 0;
+
+  // Set through the helpers below, each for the kinds of control named beside it.
+  int indeks = kIngenIndeks;                 // MedIndeks: every kind
+  const char* billede = "";                  // MedBillede: picture boxes and images
+  Qt::Alignment justering = Qt::AlignLeft;   // MedJustering: text boxes
+  unsigned farve = kStandardFarve;           // MedFarve: a label's text, a line
+  unsigned baggrund = kStandardFarve;        // MedBaggrund: picture boxes
+  Skrift skrift = {};                        // MedSkrift: labels, links
+  int kant = 0;                              // MedKant: picture boxes
+  int tykkelse = 0;                          // MedTykkelse: lines
+  bool standardknap = false;                 // SomStandardknap: buttons
+  std::span<const StatusPanel> paneler = {}; // MedPaneler: the status bar
+
+  // The member's index in an indexed group of controls (see IndekseretNavn).
+  constexpr Kontrol MedIndeks(int v) const { return Med(&Kontrol::indeks, v); }
+  // The picture's resource file.
+  constexpr Kontrol MedBillede(const char* v) const { return Med(&Kontrol::billede, v); }
+  // The text's horizontal alignment.
+  constexpr Kontrol MedJustering(Qt::Alignment v) const { return Med(&Kontrol::justering, v); }
+  // The colour the control draws in: a label's text, a line.
+  constexpr Kontrol MedFarve(unsigned v) const { return Med(&Kontrol::farve, v); }
+  // The colour behind a picture box's picture.
+  constexpr Kontrol MedBaggrund(unsigned v) const { return Med(&Kontrol::baggrund, v); }
+  constexpr Kontrol MedSkrift(Skrift v) const { return Med(&Kontrol::skrift, v); }
+  // A picture box's sunken border in pixels: 0 none, 2 the standard border.
+  constexpr Kontrol MedKant(int v) const { return Med(&Kontrol::kant, v); }
+  // A line's height in pixels.
+  constexpr Kontrol MedTykkelse(int v) const { return Med(&Kontrol::tykkelse, v); }
   // The button Enter presses wherever the focus is in a dialog; Esc closes a dialog.
-  bool standardknap = false;
+  constexpr Kontrol SomStandardknap() const { return Med(&Kontrol::standardknap, true); }
+  // The status bar's panels, numbered from 1 in this order.
+  constexpr Kontrol MedPaneler(std::span<const StatusPanel> v) const { return Med(&Kontrol::paneler, v); }
+
+ private:
+  template <class T, class V>
+  constexpr Kontrol Med(T Kontrol::*felt, V v) const {
+    Kontrol k = *this;
+    k.*felt = v;
+    return k;
+  }
 };
 
-// Fixed colours the windows use: black text, the grey and the white line of an etched rule.
-inline constexpr unsigned kSort = 0x00000000;
-inline constexpr unsigned kGraa = 0x00808080;
-inline constexpr unsigned kHvid = 0x00FFFFFF;
-
-// Shorthands for a design table's rows where a control needs more than position and tab.
-constexpr Kontrol Medlem(Kontrol k, int indeks) {
-  k.indeks = indeks;
-  return k;
-}
-constexpr Kontrol MedSkrift(Kontrol k, Skrift skrift) {
-  k.skrift = skrift;
-  return k;
-}
-constexpr Kontrol MedFarve(Kontrol k, unsigned farve) {
-  k.farve = farve;
-  return k;
-}
-constexpr Kontrol SomStandardknap(Kontrol k) {
-  k.standardknap = true;
-  return k;
-}
-// Member `indeks` of the line group `gruppe`: from (x1, y) to (x2, y), `pixels` high.
-constexpr Kontrol Linje(const char* gruppe, int indeks, int x1, int y, int x2, unsigned farve,
-                        int pixels) {
-  Kontrol k{gruppe, Art::Linje, kVindue, "", x1, y, x2 - x1, 0};
-  k.indeks = indeks;
-  k.farve = farve;
-  k.pixels = pixels;
-  return k;
+// Member `indeks` of the line group `gruppe`: from (x1, y) to (x2, y) on the window. Its
+// colour and height follow with MedFarve and MedTykkelse.
+constexpr Kontrol Linje(const char* gruppe, int indeks, int x1, int y, int x2) {
+  return Kontrol{gruppe, Art::Linje, kVindue, "", x1, y, x2 - x1, 0}.MedIndeks(indeks);
 }
 
 // A member of an indexed control group in Qt is a widget of its own, named
-// "<group>_<index>" ("Label1_2", "Line1_0"), which keeps the names unique for findChild;
-// it carries its index as the dynamic property "indeks" (an int), as the main window's
-// indexed menu entries do.
-inline constexpr const char* kIndeksEgenskab = "indeks";
-QString IndekseretNavn(const char* gruppe, int index);
+// "<group>_<index>" ("Label1_2", "Line1_0"), which keeps the names unique for findChild.
+QString IndekseretNavn(const char* gruppe, int indeks);
+// The object name of a row's control: its name, or its indexed name in a group.
+QString Objektnavn(const Kontrol& k);
 
-// The controls of one window, by name ("Label1_2" for an indexed member).
+// The controls of one window, by name ("Label1_2" for an indexed member). A name the
+// window does not have, or a control of another kind than asked for, is a programming
+// error: the program stops with a message that names it.
 class Kontroller {
  public:
-  QWidget* operator[](const QString& navn) const { return efterNavn_.value(navn); }
+  QWidget* operator[](const char* navn) const { return Find(QString::fromUtf8(navn)); }
+  QWidget* operator[](const QString& navn) const { return Find(navn); }
   template <class T>
   T* hent(const char* navn) const {
-    return qobject_cast<T*>(efterNavn_.value(QString::fromUtf8(navn)));
+    T* w = qobject_cast<T*>(operator[](navn));
+    if (!w) ForkertArt(navn, T::staticMetaObject.className());
+    return w;
   }
   void tilfoej(const QString& navn, QWidget* w) { efterNavn_.insert(navn, w); }
 
  private:
+  QWidget* Find(const QString& navn) const;
+  [[noreturn]] static void ForkertArt(const char* navn, const char* art);
+
   QHash<QString, QWidget*> efterNavn_;
 };
 
-// The panels of a status bar, numbered from 1 in this order.
-enum class PanelArt { Tekst, Dato, Tid };
-struct StatusPanel {
-  PanelArt art;
-  const char* tekst;
-  Justering justering;
-  bool fjeder;  // a spring panel shares the free width; the others keep theirs
-  int bredde;   // twips: the fixed width, or a spring panel's width when created
-};
-
-// Creates the controls of `design` in its order inside `klient` and places them. A status
-// bar gets the panels `paneler`.
-Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design,
-                          std::span<const StatusPanel> paneler = {});
+// Creates the controls of `design` in its order inside `klient` and places them.
+Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
 
 // A scroll bar's range and steps; every bar starts at position 0.
 struct Skyder {
@@ -154,4 +179,59 @@ void SaetTilgaengeligeNavne(const Kontroller& k, std::span<const Navngivning> na
 // Tab follows the tab indexes of the controls that take the focus.
 void SaetTabOrden(const Kontroller& k, std::span<const Kontrol> design);
 
+// ---------------------------------------------------------------------------------------
+// The checks of a design table's names. Each returns the first name that is wrong, or an
+// empty name when all are right; they run while the program is compiled
+// (VESPARO_KENDTE_NAVNE) and in the tests.
+
+// Whether `navn` is a control among the first `antal` rows of `design` (not an indexed
+// member: those are never named on their own).
+constexpr bool ErKontrol(std::span<const Kontrol> design, std::string_view navn,
+                         std::size_t antal = std::size_t(-1)) {
+  for (std::size_t n = 0; n < design.size() && n < antal; ++n) {
+    if (design[n].indeks == kIngenIndeks && navn == design[n].navn) return true;
+  }
+  return false;
+}
+
+// A container that is no control created before the one it holds.
+constexpr std::string_view UkendtContainer(std::span<const Kontrol> design) {
+  for (std::size_t n = 0; n < design.size(); ++n) {
+    const std::string_view i = design[n].i;
+    if (!i.empty() && !ErKontrol(design, i, n)) return i;
+  }
+  return {};
+}
+
+// A name in column `felt` of `tabel` that is no control of `design`.
+template <class Tabel, class Raekke>
+constexpr std::string_view UkendtNavn(std::span<const Kontrol> design, const Tabel& tabel,
+                                      const char* Raekke::*felt) {
+  for (const Raekke& r : tabel) {
+    if (!ErKontrol(design, r.*felt)) return r.*felt;
+  }
+  return {};
+}
+
+// A name as a value the compiler prints in its message.
+template <std::size_t N>
+struct Navnetekst {
+  char tegn[N + 1] = {};
+  constexpr explicit Navnetekst(std::string_view navn) {
+    for (std::size_t n = 0; n < N; ++n) tegn[n] = navn[n];
+  }
+};
+
+template <Navnetekst navn>
+struct IngenKontrolVedNavn {
+  static_assert(navn.tegn[0] == '\0',
+                "a design table names a control that it does not create before the name is "
+                "used; the name is in the line 'In instantiation of' above");
+  static constexpr bool kOk = true;
+};
+
 }  // namespace vesparo
+
+// Stops the build when `ukendt`, one of the checks above, finds a wrong name, and prints it.
+#define VESPARO_KENDTE_NAVNE(ukendt) \
+  static_assert(::vesparo::IngenKontrolVedNavn<::vesparo::Navnetekst<(ukendt).size()>(ukendt)>::kOk)

@@ -185,7 +185,6 @@ class TestInfoWindows : public QObject {
     for (const auto& e : etiketter) {
       auto* l = w->findChild<QLabel*>(IndekseretNavn(e.navn, e.index));
       QVERIFY2(l, e.navn);
-      QCOMPARE(l->property(kIndeksEgenskab).toInt(), e.index);
       QCOMPARE(l->text(), QString::fromUtf8(e.tekst));
       QCOMPARE(l->geometry(), e.px);
       QVERIFY(l->wordWrap());

@@ -1,6 +1,7 @@
 // The status bar component: numbered panels, fixed and spring widths that follow the
 // parent, texts set by number, and the date and time kept current by the bar itself.
 #include "tests/support/test_main.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
 
@@ -8,24 +9,8 @@
 #include <QLocale>
 
 using vesparo::StatusBar;
-
-namespace {
-
 // The main window's six panels.
-QVector<StatusBar::Panel> SeksPaneler() {
-  using A = StatusBar::Art;
-  using B = StatusBar::Bredde;
-  return {
-      {A::Tekst, QStringLiteral("Skærmopløsningn: "), Qt::AlignLeft, B::Fast, 1452},
-      {A::Tekst, QString(), Qt::AlignLeft, B::Fjeder, 96},
-      {A::Tekst, QStringLiteral("Dato: "), Qt::AlignRight, B::Fast, 528},
-      {A::Dato, QString(), Qt::AlignHCenter, B::Fjeder, 840},
-      {A::Tekst, QStringLiteral("Tid: "), Qt::AlignRight, B::Fast, 408},
-      {A::Tid, QString(), Qt::AlignHCenter, B::Fjeder, 444},
-  };
-}
-
-}  // namespace
+using vesparo::hovedvindue::kStatusPaneler;
 
 class TestStatusBar : public QObject {
   Q_OBJECT
@@ -42,7 +27,7 @@ class TestStatusBar : public QObject {
     QFETCH(int, bredde);
     QWidget vindue;
     vindue.resize(800, 600);
-    StatusBar bar(&vindue, 240, SeksPaneler());
+    StatusBar bar(&vindue, 240, kStatusPaneler);
     vindue.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vindue));
     vindue.resize(bredde, 500);
@@ -65,7 +50,7 @@ class TestStatusBar : public QObject {
   void textsAreSetByNumber() {
     QWidget vindue;
     vindue.resize(766, 556);
-    StatusBar bar(&vindue, 240, SeksPaneler());
+    StatusBar bar(&vindue, 240, kStatusPaneler);
     QCOMPARE(bar.panelCount(), 6);
     QCOMPARE(bar.panelText(1), QStringLiteral("Skærmopløsningn: "));
     QCOMPARE(bar.panelText(2), QString());
@@ -80,7 +65,7 @@ class TestStatusBar : public QObject {
     QWidget vindue;
     vindue.resize(766, 556);
     const QDateTime foer = QDateTime::currentDateTime();
-    StatusBar bar(&vindue, 240, SeksPaneler());
+    StatusBar bar(&vindue, 240, kStatusPaneler);
     const QDateTime efter = QDateTime::currentDateTime();
     const QLocale l = QLocale::system();
     // Around midnight or a new minute the bar may show either side.
@@ -109,7 +94,7 @@ class TestStatusBar : public QObject {
   void takesNoFocusAndPaintsItsTexts() {
     QWidget vindue;
     vindue.resize(766, 556);
-    StatusBar bar(&vindue, 240, SeksPaneler());
+    StatusBar bar(&vindue, 240, kStatusPaneler);
     bar.setPanelText(2, QStringLiteral("1024 * 768"));
     QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
     const QImage billede = bar.grab().toImage();

@@ -1,0 +1,67 @@
+// A window's menus as one table, in the spirit of Qt's createActions(): each entry is
+// declared, placed and connected in its row. A row of level 1 lies on the menu bar, a row
+// of level 2 in the last menu of level 1 above it, a row of level 3 in the last submenu of
+// level 2. A row with a handling is a command that runs it when chosen; a row without one
+// is a menu that holds the rows of the next level below it. "&" marks the mnemonic letter.
+// The menus and commands carry their names as object names, for tests and tools.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+
+#include <span>
+
+class QMenu;
+class QMenuBar;
+
+namespace vesparo {
+
+template <class Vindue>
+struct Menupunkt {
+  int niveau;
+  const char* navn;
+  const char* tekst;
+  void (*handling)(Vindue& vindue) = nullptr;
+};
+
+// The first level that does not follow from the rows above it: a row of level n > 1 needs
+// a menu of level n - 1 before it; 0 when every row has its place.
+template <class Vindue>
+constexpr int MenuUdenPlads(std::span<const Menupunkt<Vindue>> menuer) {
+  bool aaben[4] = {true, false, false, false};
+  for (const Menupunkt<Vindue>& m : menuer) {
+    if (m.niveau < 1 || m.niveau > 3 || !aaben[m.niveau - 1]) return m.niveau;
+    for (int n = m.niveau; n < 4; ++n) aaben[n] = false;
+    if (!m.handling) aaben[m.niveau] = true;
+  }
+  return 0;
+}
+
+// Places the menus and commands one at a time under the menus opened so far.
+class Menubygger {
+ public:
+  explicit Menubygger(QMenuBar* bar) : bar_(bar) {}
+  // A menu of this level; the next rows of the level below go into it.
+  void Menu(int niveau, const char* navn, const char* tekst);
+  QAction* Kommando(int niveau, const char* navn, const char* tekst);
+
+ private:
+  QMenuBar* bar_;
+  QMenu* aaben_[4] = {};  // the menu the entries of each level go into
+};
+
+// Builds the menus of `vindue` in `bar` from its table.
+template <class Vindue>
+void ByggMenuer(Vindue& vindue, QMenuBar* bar, std::span<const Menupunkt<Vindue>> menuer) {
+  Menubygger bygger(bar);
+  for (const Menupunkt<Vindue>& m : menuer) {
+    if (!m.handling) {
+      bygger.Menu(m.niveau, m.navn, m.tekst);
+      continue;
+    }
+    QAction* kommando = bygger.Kommando(m.niveau, m.navn, m.tekst);
+    QObject::connect(kommando, &QAction::triggered, &vindue, [&vindue, h = m.handling] { h(vindue); });
+  }
+}
+
+}  // namespace vesparo
