@@ -332,4 +332,8 @@ std::string TreDecimaler(double x, const Separators& sep) {
   return out;
 }
 
+std::string Formater(double x, Talformat format, const Separators& sep) {
+  return format == Talformat::Tal ? TalTilTekst(x, sep) : TreDecimaler(x, sep);
+}
+
 }  // namespace vesparo

@@ -44,4 +44,11 @@ std::string TalTilTekst(float x, const Separators& sep);
 // threes, always three decimals ("0,000", "131.400,014", "371.655.362,428").
 std::string TreDecimaler(double x, const Separators& sep);
 
+// Which of the two texts a field of the loss record is shown with: the three inputs as
+// plain number text, the area and the twelve results with three decimals. The main window
+// and the leak report both write their figures through Formater, so the page shows every
+// figure exactly as the window does.
+enum class Talformat { Tal, TreDecimaler };
+std::string Formater(double x, Talformat format, const Separators& sep);
+
 }  // namespace vesparo

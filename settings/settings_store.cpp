@@ -1,9 +1,10 @@
 #include "settings/settings_store.h"
 
+#include "settings/atomic_file.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cfloat>
@@ -12,7 +13,6 @@
 #include <mutex>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -246,90 +246,6 @@ std::optional<double> TilTal(const QString& tekst, const QLocale& locale) {
   return d;
 }
 
-// A new, empty file in mappe beside the file navn, under a name no one else uses, open for
-// writing; its path goes into tmp. -1 when none could be created.
-int NyMidlertidig(const QByteArray& mappe, const QByteArray& navn, QByteArray& tmp) {
-  for (int forsoeg = 0; forsoeg < 100; ++forsoeg) {
-    tmp = mappe + "/." + navn + '.' +
-          QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
-    // 0666 as for any new file: the user's umask decides.
-    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// All of data to fd, however many writes it takes.
-bool SkrivAlt(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  qsizetype rest = data.size();
-  while (rest > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<std::size_t>(rest));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    rest -= n;
-  }
-  return true;
-}
-
-// Replaces the file at sti with data so that a reader sees either the old file or the new
-// one: a new file beside it, written in full, synced, given the old file's mode and owner,
-// and renamed over it. Any failure removes the new file and leaves the old one as it was.
-// (QSaveFile is not used: Qt 6.4 reports success for a file cut short by a file size limit.)
-bool ErstatAtomisk(const QByteArray& sti, const QByteArray& data, const struct stat* gammel) {
-  const QByteArray mappe = MappeAf(sti);
-  QByteArray tmp;
-  const int fd = NyMidlertidig(mappe, sti.mid(mappe.size() + 1), tmp);
-  if (fd < 0) return false;
-
-  bool ok = SkrivAlt(fd, data);
-  if (ok && gammel) {
-    // Root calibrating a user's file must not make it root's. An ordinary user cannot give
-    // a file away; then the new file is simply the writer's.
-    if ((gammel->st_uid != ::geteuid() || gammel->st_gid != ::getegid()) &&
-        ::fchown(fd, gammel->st_uid, gammel->st_gid) != 0) {
-      // not fatal, see above
-    }
-    ok = ::fchmod(fd, gammel->st_mode & 07777) == 0;
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.constData(), sti.constData()) == 0;
-  if (!ok) {
-    ::unlink(tmp.constData());
-    return false;
-  }
-  // The rename itself becomes durable with the folder.
-  const int dfd = ::open(mappe.isEmpty() ? "/" : mappe.constData(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
-// A program killed between creating its new file and renaming it leaves that file behind.
-// Such leftovers of ours older than ten minutes are removed at the next successful write;
-// a younger one may belong to another copy of the program that is writing right now.
-void FjernGamleMidlertidige(const QByteArray& sti) {
-  const QByteArray mappe = MappeAf(sti);
-  const QByteArray forstavelse = "." + sti.mid(mappe.size() + 1) + ".";
-  DIR* d = ::opendir(mappe.isEmpty() ? "/" : mappe.constData());
-  if (!d) return;
-  const std::int64_t graense = NuNs() - std::int64_t(600) * 1'000'000'000;
-  while (const dirent* e = ::readdir(d)) {
-    const QByteArray navn(e->d_name);
-    if (!navn.startsWith(forstavelse) || !navn.endsWith(".tmp")) continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-      continue;
-    if (FilNoegle::Af(st).mtimeNs < graense) ::unlinkat(::dirfd(d), e->d_name, 0);
-  }
-  ::closedir(d);
-}
-
 }  // namespace
 
 QString KalibreringsFil() { return QFile::decodeName(FilSti()); }
@@ -366,36 +282,20 @@ Laesning LaesKalibreringMedTilstand() {
 QString LaesKalibrering() { return LaesKalibreringMedTilstand().tekst; }
 
 bool GemKalibrering(std::int16_t position) {
-  QByteArray sti = FilSti();
+  const QByteArray sti = FilSti();
   QByteArray data;
-  const struct stat* gammel = nullptr;
   struct stat st {};
   if (::stat(sti.constData(), &st) == 0) {
-    // An existing file must be one we can read whole, or its other lines would be lost;
-    // and a file the user made read-only stays as it is.
-    if (!S_ISREG(st.st_mode) || ::access(sti.constData(), W_OK) != 0) return false;
+    // An existing file must be one we can read whole, or its other lines would be lost.
     Indhold indhold = LaesFil(sti);
     if (indhold.tilstand != Filtilstand::Laesbar) return false;
     data = std::move(indhold.data);
-    gammel = &st;
-    // A settings file that is a link (a dotfile manager's) stays a link: the file it
-    // points to is the one replaced.
-    struct stat lst {};
-    if (::lstat(sti.constData(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-      char* maal = ::realpath(sti.constData(), nullptr);
-      if (!maal) return false;
-      sti = QByteArray(maal);
-      std::free(maal);
-    }
-  } else if (errno != ENOENT) {
+  } else if (errno != ENOENT || !QDir().mkpath(QFile::decodeName(MappeAf(sti)))) {
     return false;
   }
 
-  data = FiltekstMedKalibrering(data, position);
-
-  if (!gammel && !QDir().mkpath(QFile::decodeName(MappeAf(sti)))) return false;
-  const bool ok = ErstatAtomisk(sti, data, gammel);
-  if (ok) FjernGamleMidlertidige(sti);
+  // A read-only file, a link and a failed write are the atomic replacement's to handle.
+  const bool ok = !ErstatFilAtomisk(sti, FiltekstMedKalibrering(data, position));
 
   Lager& lager = TheLager();
   std::lock_guard<std::mutex> guard(lager.laas);

@@ -19,9 +19,9 @@
 //
 // Writing. GemKalibrering reads the file, replaces the value text of the key (or adds the
 // group and key), keeps every other byte of the file as it was, and replaces the file
-// atomically (a temporary file in the same folder, synced and renamed over it). Readers
-// therefore see either the old or the new file, never a half-written one; of two programs
-// writing at once the last rename wins.
+// atomically (settings/atomic_file.h: a new file in the same folder, synced and renamed over
+// it). Readers therefore see either the old or the new file, never a half-written one; of
+// two programs writing at once the last rename wins.
 //
 // All functions may be called from any thread; the program calls them from the user
 // interface thread only.

@@ -195,7 +195,7 @@ def main():
             print("FAIL  the main window did not show")
             return 1
         # The About window last: it is modal, and the automation keeps answering while it is.
-        for action in ("Kalibrer", "Sådangørdu", "Grunddlag", "Om"):
+        for action in ("Kalibrer", "Sådangørdu", "Grunddlag", "Udskriv", "GemSomPdf", "Om"):
             answer = program.command("handling frmVesparoMain/" + action)
             expect("menu " + action, (answer or {}).get("svar"), "ok")
 
@@ -209,6 +209,8 @@ def main():
             "Kalibrering af lækagehullets størrelse på skærmen": "dialog",
             "Sådan gør du": "frame",
             "Grundlag": "frame",
+            "Udskriv: Vandtab ved lækage": "dialog",
+            "Gem som PDF": "dialog",
             "Om Vesparo": "dialog",
         }
         deadline = time.monotonic() + 10

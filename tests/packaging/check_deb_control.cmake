@@ -23,8 +23,8 @@ endif()
 if(NOT version STREQUAL VERSION)
   string(APPEND problems "\n  Version is '${version}', not ${VERSION}")
 endif()
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins
-                   fonts-liberation qt6-translations-l10n)
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6
+                   qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     string(APPEND problems "\n  Depends lacks ${dependency}: ${depends}")
   endif()

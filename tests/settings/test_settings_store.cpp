@@ -3,6 +3,8 @@
 // done are reported and leave the old file alone.
 #include "settings/settings_store.h"
 
+#include "tests/support/full_disk.h"
+#include "tests/support/read_only.h"
 #include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 
@@ -13,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,13 +22,12 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vesparo;
+using test::MakeReadOnly;
+using test::MakeWritable;
 
 namespace {
 
@@ -73,36 +73,6 @@ QByteArray Bytes(const char (&s)[N]) {
 }
 
 QLocale Locale(const QString& name) { return name == "system" ? QLocale::system() : QLocale(name); }
-
-// Makes path read-only in a way that holds for root too: the permission bits for an
-// ordinary user, the immutable flag for root (who ignores the bits). Returns false when
-// neither is possible here.
-bool MakeReadOnly(const QString& path, bool folder) {
-  const QByteArray p = QFile::encodeName(path);
-  if (geteuid() != 0) return ::chmod(p.constData(), folder ? 0555 : 0444) == 0;
-  int fd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags |= FS_IMMUTABLE_FL;
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
-}
-
-void MakeWritable(const QString& path, bool folder) {
-  const QByteArray p = QFile::encodeName(path);
-  int fd = ::open(p.constData(), O_RDONLY | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
-  if (fd >= 0) {
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    ::close(fd);
-  }
-  ::chmod(p.constData(), folder ? 0755 : 0644);
-}
 
 }  // namespace
 
@@ -739,18 +709,14 @@ class TestSettingsStore : public QObject {
               "immutable flag on this file system)");
       madeReadOnly_ << target;
     }
-    struct rlimit oldLimit {};
+    bool ok = false;
     if (how == "full") {
-      // A file size limit makes every write past it fail as a full disk would (EFBIG);
-      // the signal it raises is ignored so that the failure comes back from write().
-      std::signal(SIGXFSZ, SIG_IGN);
-      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-      struct rlimit small = oldLimit;
-      small.rlim_cur = 64;
-      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      const test::FullDisk full(64);
+      QVERIFY(full.ok());
+      ok = GemKalibrering(1234);
+    } else {
+      ok = GemKalibrering(1234);
     }
-    const bool ok = GemKalibrering(1234);
-    if (how == "full") QCOMPARE(::setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
 
     QVERIFY(!ok);
     if (fileExists) {

@@ -13,6 +13,8 @@
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
+#include "ui/platform/regional_settings.h"
+#include "ui/report/report_dialogs.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
@@ -22,7 +24,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -38,11 +39,6 @@ namespace {
 using namespace hovedvindue;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-Separators SystemetsSeparatorer() {
-  const QLocale locale = QLocale::system();
-  return Separators{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
@@ -86,10 +82,15 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
 
 void frmVesparoMain::byggMenuer() {
   using W = frmVesparoMain;
-  // No entry has a shortcut key. "Instillinger" and "Grunddlag" are the designer's captions
-  // and names, spelt as the designer spelt them.
+  // "Instillinger" and "Grunddlag" are the designer's captions and names, spelt as the
+  // designer spelt them. The leak report's two entries open their dialogs and return at
+  // once; the report is of the record the window shows at that moment.
   static constexpr Menupunkt<W> kMenuer[] = {
       {1, "Filer", "&Filer"},
+      Menupunkt<W>{2, "Udskriv", "&Udskriv…", [](W& w) { AabnUdskrivning(&w, w.AktuelRapport()); }}
+          .MedGenvej("Ctrl+P"),
+      {2, "GemSomPdf", "Gem som &PDF…", [](W& w) { AabnGemSomPdf(&w, w.AktuelRapport()); }},
+      Skillelinje<W>(2),
       // Afslut ends the program at once: the event loop returns and every window goes with
       // the main window; no window gets a chance to store anything on the way out.
       {2, "Afslut", "Afslut", [](W&) { QCoreApplication::exit(0); }},
@@ -227,6 +228,12 @@ void frmVesparoMain::advarOmKalibrering(const QString& besked) {
   });
 }
 
+Rapport frmVesparoMain::AktuelRapport() const {
+  return LavRapport(static_cast<std::int16_t>(skydere_.oe->value()),
+                    static_cast<std::int16_t>(skydere_.bar->value()),
+                    static_cast<std::int16_t>(skydere_.kubikPris->value()));
+}
+
 void frmVesparoMain::Beregn() {
   const auto d = static_cast<std::int16_t>(skydere_.oe->value());
   const auto b = static_cast<std::int16_t>(skydere_.bar->value());
@@ -238,9 +245,7 @@ void frmVesparoMain::Beregn() {
   // next.
   const Separators sep = SystemetsSeparatorer();
   for (std::size_t n = 0; n < std::size(kFelter); ++n) {
-    const double vaerdi = r.*kFelter[n].vaerdi;
-    felter_[n]->setText(Tekst(kFelter[n].format == Talformat::Tal ? TalTilTekst(vaerdi, sep)
-                                                                  : TreDecimaler(vaerdi, sep)));
+    felter_[n]->setText(FormateretTal(r.*kFelter[n].vaerdi, kFelter[n].format, sep));
   }
 
   const float diameter = CirkelDiameter(d, kalibrering());

@@ -21,6 +21,7 @@ namespace vesparo {
 
 class CirkelShape;
 class StatusBar;
+struct Rapport;
 
 class frmVesparoMain : public QMainWindow {
   Q_OBJECT
@@ -65,6 +66,8 @@ class frmVesparoMain : public QMainWindow {
   void Indlaes();
   double kalibrering();
   void advarOmKalibrering(const QString& besked);
+  // The leak report of the three slider positions, as Beregn reads them.
+  Rapport AktuelRapport() const;
 
   StatusBar* statusBar_ = nullptr;
   // The hole: the circle and the frame it is centred in.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/loss.h"
+#include "model/number_text.h"
 #include "ui/platform/window_design.h"
 
 namespace vesparo::hovedvindue {
@@ -14,6 +15,7 @@ namespace vesparo::hovedvindue {
 // The maker: a company of our own invention, with a reserved example domain and a
 // telephone number that is obviously not real.
 inline constexpr const char* kFirmanavn = "QN VAND ApS";
+inline constexpr const char* kTelefon = "12 34 56 78";  // LblQN shows it after "Fon: "
 inline constexpr const char* kWebAdresse = "https://www.example.com";
 inline constexpr const char* kMailAdresse = "info@example.com";
 
@@ -109,8 +111,8 @@ inline constexpr Navngivning kSkyderNavne[] = {
 // The sixteen text boxes in the order the recalculation writes them: the three inputs, the
 // area and the twelve results. Each shows one field of the recalculation's record, as plain
 // number text or with three decimals, and is named for assistive technology by the caption
-// beside it: the frame around an input or the area, the unit label of a result.
-enum class Talformat { Tal, TreDecimaler };
+// beside it: the frame around an input or the area, the unit label of a result. The leak
+// report names these boxes for the figures it prints, so that it shows the same texts.
 
 struct Felt {
   const char* boks;

@@ -13,6 +13,8 @@
 #include "ui/platform/status_bar.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
@@ -130,6 +132,10 @@ class TestAccessibility : public QObject {
     raekke(m, "LabelM3A", R::StaticText, "M3/År");
     raekke(m, "LabelKrA", R::StaticText, "Kr./År");
     raekke(m, "StatusBar1", R::StatusBar, "");
+    // Menu entries, as the open menu tells a screen reader about them.
+    raekke(m, "Udskriv", R::MenuItem, "Udskriv…");
+    raekke(m, "GemSomPdf", R::MenuItem, "Gem som PDF…");
+    raekke(m, "Afslut", R::MenuItem, "Afslut");
 
     const char* k = "DialogKalibrering";
     raekke(k, "", R::Dialog, "Kalibrering af lækagehullets størrelse på skærmen");
@@ -170,10 +176,16 @@ class TestAccessibility : public QObject {
     QFETCH(QString, navn);
     QWidget* v = test::AabentVindue(vindue);
     QVERIFY(v);
-    QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
-    QVERIFY2(w, qPrintable(kontrol));
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(i && i->isValid());
+    QAccessibleInterface* i = nullptr;
+    if (QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol)) {
+      i = QAccessible::queryAccessibleInterface(w);
+    } else if (auto* punkt = v->findChild<QAction*>(kontrol)) {
+      // A menu entry is a child of its menu's interface, in the menu's order.
+      auto* menu = qobject_cast<QMenu*>(punkt->associatedObjects().value(0));
+      QVERIFY2(menu, qPrintable(kontrol));
+      i = QAccessible::queryAccessibleInterface(menu)->child(static_cast<int>(menu->actions().indexOf(punkt)));
+    }
+    QVERIFY2(i && i->isValid(), qPrintable(kontrol));
     QCOMPARE(Rollenavn(i->role()), Rollenavn(rolle));
     QCOMPARE(i->text(QAccessible::Name), navn);
   }

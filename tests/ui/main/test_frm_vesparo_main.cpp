@@ -533,6 +533,7 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(s->pageStep(), side);
   }
 
+  // The designer's entries; the leak report's two in Filer are the report tests'.
   void menusHaveTheirCaptionsAndNoShortcuts() {
     Start();
     const QMap<QString, QString> titler{{"Afslut", "Afslut"},         {"Kalibrer", "&Kalibrer"},
@@ -547,7 +548,8 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(Find<QMenu>("Filer")->title(), QStringLiteral("&Filer"));
     QCOMPARE(Find<QMenu>("Instillinger")->title(), QStringLiteral("Instillinger"));
     QCOMPARE(Find<QMenu>("Hjælp")->title(), QStringLiteral("&Hjælp"));
-    QCOMPARE(Find<QMenu>("Instillinger")->menuAction(), Find<QMenu>("Filer")->actions().at(1));
+    const QList<QAction*> filer = Find<QMenu>("Filer")->actions();
+    QCOMPARE(filer.indexOf(Find<QMenu>("Instillinger")->menuAction()), filer.indexOf(Find<QAction>("Afslut")) + 1);
     const QList<QAction*> hjaelp = Find<QMenu>("Hjælp")->actions();
     QCOMPARE(hjaelp.size(), 3);
     QCOMPARE(hjaelp.at(0)->objectName(), QStringLiteral("Sådangørdu"));
