@@ -5,7 +5,7 @@
 int main(int argc, char* argv[]) {
   vesparo::VesparoApplication app(argc, argv);
   vesparo::frmVesparoMain* window = nullptr;
-  const int rc = app.koer([&] {
+  const int rc = app.Koer([&] {
     window = new vesparo::frmVesparoMain;
     window->showMaximized();
   });

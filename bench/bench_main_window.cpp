@@ -2,6 +2,7 @@
 // the circle), and a drag of 1000 slider steps with the window painted after each step, as
 // a user's drag is: once only what the step changed, once the whole window.
 #include "bench/qt_bench_main.h"
+#include "tests/support/main_window.h"
 #include "ui/main/frm_vesparo_main.h"
 
 #include <QApplication>
@@ -12,24 +13,17 @@
 
 namespace {
 
-vesparo::frmVesparoMain& Vindue() {
-  static vesparo::frmVesparoMain* vindue = [] {
-    auto* w = new vesparo::frmVesparoMain;
-    w->show();
-    QApplication::processEvents();
-    return w;
-  }();
-  return *vindue;
-}
+// The main window on the stand-in screen, started by main().
+vesparo::frmVesparoMain* vindue = nullptr;
 
 void BM_Beregn(benchmark::State& state) {
-  vesparo::frmVesparoMain& w = Vindue();
+  vesparo::frmVesparoMain& w = *vindue;
   for (auto _ : state) w.Beregn();
 }
 BENCHMARK(BM_Beregn);
 
-void BM_Traek1000TrinMedOptegning(benchmark::State& state) {
-  vesparo::frmVesparoMain& w = Vindue();
+void BM_Drag1000StepsPaintingEach(benchmark::State& state) {
+  vesparo::frmVesparoMain& w = *vindue;
   QScrollBar* skyder = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
   for (auto _ : state) {
     for (int trin = 0; trin < 1000; ++trin) {
@@ -40,10 +34,10 @@ void BM_Traek1000TrinMedOptegning(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_Traek1000TrinMedOptegning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drag1000StepsPaintingEach)->Unit(benchmark::kMillisecond);
 
-void BM_Traek1000TrinHeleVinduet(benchmark::State& state) {
-  vesparo::frmVesparoMain& w = Vindue();
+void BM_Drag1000StepsPaintingTheWholeWindow(benchmark::State& state) {
+  vesparo::frmVesparoMain& w = *vindue;
   QScrollBar* skyder = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
   for (auto _ : state) {
     for (int trin = 0; trin < 1000; ++trin) {
@@ -53,14 +47,15 @@ void BM_Traek1000TrinHeleVinduet(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_Traek1000TrinHeleVinduet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Drag1000StepsPaintingTheWholeWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  vesparo::bench::ForberedMiljoe();
+  vesparo::test::PrepareTestEnvironment();
   QApplication app(argc, argv);
-  vesparo::bench::KoerBenchmarks(argc, argv);
-  delete &Vindue();
+  const vesparo::test::StartedMainWindow hoved;
+  vindue = hoved.get();
+  vesparo::bench::RunBenchmarks(argc, argv);
   return 0;
 }

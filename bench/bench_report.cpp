@@ -49,8 +49,8 @@ BENCHMARK(BM_TegnRapportPaaSkaerm)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  vesparo::bench::ForberedMiljoe();
+  vesparo::test::PrepareTestEnvironment();
   QApplication app(argc, argv);
-  vesparo::bench::KoerBenchmarks(argc, argv);
+  vesparo::bench::RunBenchmarks(argc, argv);
   return 0;
 }

@@ -58,17 +58,17 @@ void BM_LaesKalibreringTilDouble_SystemLocale(benchmark::State& state) {
 BENCHMARK(BM_LaesKalibreringTilDouble_SystemLocale);
 
 // Within two seconds of a write every read opens and parses the file again.
-void BM_LaesKalibreringTilDouble_LigeSkrevet(benchmark::State& state) {
+void BM_LaesKalibreringTilDouble_JustWritten(benchmark::State& state) {
   Store(5670);
   for (auto _ : state) {
     const auto c = vesparo::TilDouble(vesparo::LaesKalibrering());
     benchmark::DoNotOptimize(c.vaerdi);
   }
 }
-BENCHMARK(BM_LaesKalibreringTilDouble_LigeSkrevet)->Iterations(20000);
+BENCHMARK(BM_LaesKalibreringTilDouble_JustWritten)->Iterations(20000);
 
 // Nothing stored: one failing stat().
-void BM_LaesKalibreringTilDouble_IntetGemt(benchmark::State& state) {
+void BM_LaesKalibreringTilDouble_NothingStored(benchmark::State& state) {
   QTemporaryDir empty;
   const QByteArray old = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(empty.path()));
@@ -78,10 +78,10 @@ void BM_LaesKalibreringTilDouble_IntetGemt(benchmark::State& state) {
   }
   qputenv("XDG_CONFIG_HOME", old);
 }
-BENCHMARK(BM_LaesKalibreringTilDouble_IntetGemt);
+BENCHMARK(BM_LaesKalibreringTilDouble_NothingStored);
 
 // The floor under any fresh read: one stat() of the settings file.
-void BM_BarStat(benchmark::State& state) {
+void BM_StatAlone(benchmark::State& state) {
   Store(5669);
   const QByteArray file = QFile::encodeName(vesparo::KalibreringsFil());
   for (auto _ : state) {
@@ -89,10 +89,10 @@ void BM_BarStat(benchmark::State& state) {
     benchmark::DoNotOptimize(::stat(file.constData(), &st));
   }
 }
-BENCHMARK(BM_BarStat);
+BENCHMARK(BM_StatAlone);
 
 // The comparison: a fresh QSettings object per read.
-void BM_FriskQSettingsPerLaesning(benchmark::State& state) {
+void BM_FreshQSettingsPerRead(benchmark::State& state) {
   Store(5669);
   const QString file = vesparo::KalibreringsFil();
   const QLocale locale = QLocale::system();
@@ -104,7 +104,7 @@ void BM_FriskQSettingsPerLaesning(benchmark::State& state) {
     benchmark::DoNotOptimize(c.vaerdi);
   }
 }
-BENCHMARK(BM_FriskQSettingsPerLaesning);
+BENCHMARK(BM_FreshQSettingsPerRead);
 
 // A write, for the record: read, replace, sync, rename.
 void BM_GemKalibrering(benchmark::State& state) {

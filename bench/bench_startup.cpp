@@ -77,16 +77,16 @@ double TimeToFirstFrame(const QString& name, Make make) {
   return std::chrono::duration<double>(end - start).count();
 }
 
-void BM_FoersteBillede_BartVindue(benchmark::State& state) {
+void BM_FirstFrame_BareWindow(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(TimeToFirstFrame("bare", BareWindow));
 }
-BENCHMARK(BM_FoersteBillede_BartVindue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstFrame_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-void BM_FoersteBillede_frmVesparoMain(benchmark::State& state) {
+void BM_FirstFrame_frmVesparoMain(benchmark::State& state) {
   for (auto _ : state)
     state.SetIterationTime(TimeToFirstFrame("frmVesparoMain", [] { return new vesparo::frmVesparoMain; }));
 }
-BENCHMARK(BM_FoersteBillede_frmVesparoMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstFrame_frmVesparoMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The same, the two windows taking turns, for the ratio printed at the end.
 struct Alternating {
@@ -190,9 +190,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--first-frame=main") == 0) return FirstWindowProgram(argc, argv, false);
   }
 
-  vesparo::bench::ForberedMiljoe();
+  vesparo::test::PrepareTestEnvironment();
   QApplication app(argc, argv);
-  vesparo::bench::KoerBenchmarks(argc, argv);
+  vesparo::bench::RunBenchmarks(argc, argv);
 
   const Alternating in = InProcess(40);
   const double bareIn = Median(in.bare) * 1e3;

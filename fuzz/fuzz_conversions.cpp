@@ -50,24 +50,24 @@ void Check(const QString& text, const QLocale& locale) {
   const auto i = vesparo::TilHeltal16(text, locale);
   if (d.tekst != text || f.tekst != text || i.tekst != text) Fail("text not kept", text, locale);
 
-  if (!d.ok()) {
-    if (f.ok() || i.ok()) Fail("single or integer without a double", text, locale);
+  if (!d.Ok()) {
+    if (f.Ok() || i.Ok()) Fail("single or integer without a double", text, locale);
     return;
   }
   const double v = *d.vaerdi;
   if (!std::isfinite(v)) Fail("double not finite", text, locale);
 
   if (std::fabs(v) <= double(FLT_MAX)) {
-    if (!f.ok() || *f.vaerdi != static_cast<float>(v)) Fail("single is not the double rounded", text, locale);
-  } else if (f.ok()) {
+    if (!f.Ok() || *f.vaerdi != static_cast<float>(v)) Fail("single is not the double rounded", text, locale);
+  } else if (f.Ok()) {
     Fail("single beyond its range", text, locale);
   }
 
   const double r = HalfEven(v);
   if (r >= -32768.0 && r <= 32767.0) {
-    if (!i.ok() || *i.vaerdi != static_cast<std::int16_t>(r))
+    if (!i.Ok() || *i.vaerdi != static_cast<std::int16_t>(r))
       Fail("integer is not the double rounded half to even", text, locale);
-  } else if (i.ok()) {
+  } else if (i.Ok()) {
     Fail("integer outside 16 bits", text, locale);
   }
 }
@@ -78,7 +78,7 @@ void CheckOwnText(std::int16_t n, const QLocale& locale, bool blanks) {
   const auto d = vesparo::TilDouble(text, locale);
   const auto f = vesparo::TilSingle(text, locale);
   const auto i = vesparo::TilHeltal16(text, locale);
-  if (!d.ok() || *d.vaerdi != n || !f.ok() || *f.vaerdi != n || !i.ok() || *i.vaerdi != n)
+  if (!d.Ok() || *d.vaerdi != n || !f.Ok() || *f.vaerdi != n || !i.Ok() || *i.vaerdi != n)
     Fail("plain digits do not convert exactly", text, locale);
 }
 

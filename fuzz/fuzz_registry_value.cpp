@@ -23,6 +23,10 @@ namespace {
 
 using namespace vesparo;
 
+// The rights to write to a key (KEY_SET_VALUE, KEY_CREATE_SUB_KEY, KEY_CREATE_LINK), which
+// the launcher must never ask for.
+constexpr std::uint32_t kKeyWriteRights = 0x00000026u;
+
 [[noreturn]] void Fail(const char* what, const std::string& got = {}, const std::string& want = {}) {
   std::fprintf(stderr, "%s\n  got  \"%s\"\n  want \"%s\"\n", what, got.c_str(), want.c_str());
   std::abort();
@@ -103,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!platform.LeftOpen().empty()) Fail("a key was left open");
   for (std::uint32_t access : platform.OpenAccess())
-    if (access & sysinfo::kKeyWriteRights) Fail("a key was opened with write rights");
+    if (access & kKeyWriteRights) Fail("a key was opened with write rights");
 
   const bool readable = key.open_result == sysinfo::kErrorSuccess && value.result == sysinfo::kErrorSuccess &&
                         declared <= sysinfo::kValueBufferSize;

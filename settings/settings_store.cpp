@@ -157,44 +157,48 @@ struct Indhold {
   FilNoegle noegle;
 };
 
+// Closes its file descriptor on every way out.
+class Fildeskriptor {
+ public:
+  explicit Fildeskriptor(int fd) : fd_(fd) {}
+  ~Fildeskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fildeskriptor(const Fildeskriptor&) = delete;
+  Fildeskriptor& operator=(const Fildeskriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 // Opens without following into a FIFO or device: O_NONBLOCK keeps a FIFO from blocking, and
 // only a regular file is read.
 Indhold LaesFil(const QByteArray& sti) {
   Indhold r;
-  int fd = ::open(sti.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  const Fildeskriptor fd(::open(sti.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
     r.tilstand = (errno == ENOENT || errno == ENOTDIR) ? Filtilstand::Ingen
                                                        : Filtilstand::Ulaeselig;
     return r;
   }
+  // Unreadable until the whole file has been read.
+  r.tilstand = Filtilstand::Ulaeselig;
   struct stat st {};
-  const bool statOk = ::fstat(fd, &st) == 0;
+  const bool statOk = ::fstat(fd.get(), &st) == 0;
   if (statOk) r.noegle = FilNoegle::Af(st);
-  if (!statOk || !S_ISREG(st.st_mode) || st.st_size > kStoersteFil) {
-    ::close(fd);
-    r.tilstand = Filtilstand::Ulaeselig;
-    return r;
-  }
+  if (!statOk || !S_ISREG(st.st_mode) || st.st_size > kStoersteFil) return r;
   QByteArray data;
   data.reserve(static_cast<qsizetype>(st.st_size) + 1);
   char buffer[16384];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      r.tilstand = Filtilstand::Ulaeselig;
-      return r;
-    }
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return r;
     if (got == 0) break;
     data.append(buffer, got);
-    if (data.size() > kStoersteFil) {  // grew while being read
-      ::close(fd);
-      r.tilstand = Filtilstand::Ulaeselig;
-      return r;
-    }
+    if (data.size() > kStoersteFil) return r;  // grew while being read
   }
-  ::close(fd);
   r.tilstand = Filtilstand::Laesbar;
   r.data = std::move(data);
   return r;
@@ -216,7 +220,7 @@ struct Lager {
   Laesning laesning;
 };
 
-Lager& TheLager() {
+Lager& Lageret() {
   static Lager lager;
   return lager;
 }
@@ -224,7 +228,7 @@ Lager& TheLager() {
 Laesning Fortolk(const Indhold& indhold) {
   Laesning l;
   l.tilstand = indhold.tilstand;
-  l.tekst = QString::fromLatin1(kStandardKalibrering);
+  l.tekst = StandardKalibreringTekst();
   if (indhold.tilstand != Filtilstand::Laesbar) return l;
   if (auto tekst = KalibreringIFiltekst(indhold.data)) {
     l.tekst = std::move(*tekst);
@@ -252,13 +256,13 @@ QString KalibreringsFil() { return QFile::decodeName(FilSti()); }
 
 Laesning LaesKalibreringMedTilstand() {
   const QByteArray sti = FilSti();
-  Lager& lager = TheLager();
+  Lager& lager = Lageret();
   std::lock_guard<std::mutex> guard(lager.laas);
 
   struct stat st {};
   if (::stat(sti.constData(), &st) != 0) {
     Laesning l;
-    l.tekst = QString::fromLatin1(kStandardKalibrering);
+    l.tekst = StandardKalibreringTekst();
     l.tilstand = (errno == ENOENT || errno == ENOTDIR) ? Filtilstand::Ingen
                                                        : Filtilstand::Ulaeselig;
     return l;
@@ -297,7 +301,7 @@ bool GemKalibrering(std::int16_t position) {
   // A read-only file, a link and a failed write are the atomic replacement's to handle.
   const bool ok = !ErstatFilAtomisk(sti, FiltekstMedKalibrering(data, position));
 
-  Lager& lager = TheLager();
+  Lager& lager = Lageret();
   std::lock_guard<std::mutex> guard(lager.laas);
   lager.gyldig = false;
   return ok;

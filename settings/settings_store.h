@@ -36,7 +36,10 @@
 
 namespace vesparo {
 
-inline constexpr const char* kStandardKalibrering = "1000";
+// The calibration value when nothing is stored: 1000 twips for 100 mm, 10 twips to the
+// millimetre. Its text is the one the file would hold.
+inline constexpr std::int16_t kStandardKalibrering = 1000;
+inline QString StandardKalibreringTekst() { return QString::number(kStandardKalibrering); }
 
 // The stored text exactly as it stands in the file, or "1000" when there is none (no file,
 // no group, no key, or a file that cannot be read; see LaesKalibreringMedTilstand).
@@ -87,7 +90,7 @@ struct Konvertering {
   std::optional<T> vaerdi;
   QString tekst;
 
-  bool ok() const { return vaerdi.has_value(); }
+  bool Ok() const { return vaerdi.has_value(); }
 };
 
 // The three locale-aware conversions of the readers. Blanks around the number are ignored;

@@ -1,8 +1,8 @@
 // The pictures that `make screenshots` takes. A window adds itself with one file
 // shot_<name>.cpp in this folder (the CMake list picks it up) holding one line such as
 //
-//   static vesparo::skaermbilleder::Registrering kalibrering(
-//       "calibration", [] { return vesparo::VisDialogKalibrering(vesparo::skaermbilleder::Hovedvindue()); });
+//   static vesparo::screenshots::Registration kalibrering(
+//       "calibration", [] { return vesparo::VisDialogKalibrering(vesparo::screenshots::MainWindow()); });
 //
 // The function creates and shows the window and returns the widget to photograph; the
 // program lets pending events run, grabs the widget's window into <name>.png and closes it
@@ -20,23 +20,25 @@ namespace vesparo {
 class frmVesparoMain;
 }
 
-namespace vesparo::skaermbilleder {
+namespace vesparo::screenshots {
 
-using Lav = std::function<QWidget*()>;
+using Make = std::function<QWidget*()>;
 
-struct Skaermbillede {
-  QString navn;
-  Lav lav;
+struct Screenshot {
+  QString name;
+  Make make;
 };
 
-std::vector<Skaermbillede>& Alle();
+std::vector<Screenshot>& All();
 
-struct Registrering {
-  Registrering(const char* navn, Lav lav) { Alle().push_back({QString::fromUtf8(navn), std::move(lav)}); }
+struct Registration {
+  Registration(const char* name, Make make) { All().push_back({QString::fromUtf8(name), std::move(make)}); }
 };
 
 // The main window in its restored state, created on first use, shown and active: the owner
 // of the other windows.
-frmVesparoMain* Hovedvindue();
+frmVesparoMain* MainWindow();
+// Closes it; the next call of MainWindow starts it anew.
+void CloseMainWindow();
 
-}  // namespace vesparo::skaermbilleder
+}  // namespace vesparo::screenshots

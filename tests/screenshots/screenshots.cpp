@@ -4,11 +4,11 @@
 // `make screenshots`.
 #include "tests/screenshots/screenshot_registry.h"
 #include "tests/support/colour_schemes.h"
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
-#include "ui/main/frm_vesparo_main.h"
+#include "ui/platform/application.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -16,34 +16,39 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace vesparo::skaermbilleder {
+namespace vesparo::screenshots {
 
-std::vector<Skaermbillede>& Alle() {
-  static std::vector<Skaermbillede> alle;
+std::vector<Screenshot>& All() {
+  static std::vector<Screenshot> alle;
   return alle;
 }
 
-frmVesparoMain* Hovedvindue() {
-  static QPointer<frmVesparoMain> vindue;
-  if (!vindue) {
-    vindue = new frmVesparoMain;
-    vindue->show();
-    vindue->activateWindow();
-    (void)QTest::qWaitForWindowExposed(vindue);
-  }
+namespace {
+// On the platform's own screen, whose size the status bar and the basis window show.
+std::unique_ptr<test::StartedMainWindow>& StartedMain() {
+  static std::unique_ptr<test::StartedMainWindow> vindue;
   return vindue;
 }
+}  // namespace
 
-}  // namespace vesparo::skaermbilleder
+frmVesparoMain* MainWindow() {
+  auto& vindue = StartedMain();
+  if (!vindue) vindue = std::make_unique<test::StartedMainWindow>(test::Shown::Restored, std::nullopt);
+  return vindue->get();
+}
+
+void CloseMainWindow() { StartedMain().reset(); }
+
+}  // namespace vesparo::screenshots
 
 namespace {
 
 // Creates one window, lets pending events run and writes its picture; 1 on failure.
-int Tag(const vesparo::skaermbilleder::Skaermbillede& s, const QString& fil) {
-  using vesparo::skaermbilleder::Hovedvindue;
-  QPointer<QWidget> w = s.lav();
+int Take(const vesparo::screenshots::Screenshot& s, const QString& fil) {
+  using vesparo::screenshots::MainWindow;
+  QPointer<QWidget> w = s.make();
   if (!w) {
-    std::fprintf(stderr, "vesparo_screenshots: %s gav intet vindue\n", qPrintable(s.navn));
+    std::fprintf(stderr, "vesparo_screenshots: %s gav intet vindue\n", qPrintable(s.name));
     return 1;
   }
   QWidget* vindue = w->window();
@@ -55,16 +60,18 @@ int Tag(const vesparo::skaermbilleder::Skaermbillede& s, const QString& fil) {
   } else {
     std::fprintf(stderr, "vesparo_screenshots: kan ikke skrive %s\n", qPrintable(fil));
   }
-  if (vindue != Hovedvindue()) vindue->close();
+  if (vindue != MainWindow()) vindue->close();
   return skrevet ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace vesparo::skaermbilleder;
+  using namespace vesparo::screenshots;
   vesparo::test::PrepareTestEnvironment();
-  QApplication app(argc, argv);
+  // The program's own application object: its window font, Danish toolkit texts and
+  // accessibility, so that every picture shows what a user sees.
+  vesparo::VesparoApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "brug: vesparo_screenshots <mappe>\n");
     return 2;
@@ -76,15 +83,15 @@ int main(int argc, char** argv) {
   }
   vesparo::test::MessageCatcher catcher;
 
-  auto& alle = Alle();
-  std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a.navn < b.navn; });
+  auto& alle = All();
+  std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   int fejl = 0;
-  for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral(".png")));
+  for (const Screenshot& s : alle) fejl += Take(s, ud.filePath(s.name + QStringLiteral(".png")));
   // The same windows again in the dark scheme; the main window is made anew so that every
   // control takes the new palette from the start, as at a start in that scheme.
-  delete Hovedvindue();
-  QApplication::setPalette(vesparo::test::MoerkPalet());
-  for (const Skaermbillede& s : alle) fejl += Tag(s, ud.filePath(s.navn + QStringLiteral("-dark.png")));
-  delete Hovedvindue();
+  CloseMainWindow();
+  QApplication::setPalette(vesparo::test::DarkPalette());
+  for (const Screenshot& s : alle) fejl += Take(s, ud.filePath(s.name + QStringLiteral("-dark.png")));
+  CloseMainWindow();
   return fejl ? 1 : 0;
 }

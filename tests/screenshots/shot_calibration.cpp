@@ -4,6 +4,6 @@
 
 // The calibration dialog as it opens with nothing stored: the bar at 1000, a circle of
 // 1000 twips.
-static vesparo::skaermbilleder::Registrering kalibrering("calibration", [] {
-  return vesparo::VisDialogKalibrering(vesparo::skaermbilleder::Hovedvindue());
+static vesparo::screenshots::Registration kalibrering("calibration", [] {
+  return vesparo::VisDialogKalibrering(vesparo::screenshots::MainWindow());
 });

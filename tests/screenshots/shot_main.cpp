@@ -4,12 +4,12 @@
 #include <QScrollBar>
 
 // The main window in its restored state, at the start values.
-static vesparo::skaermbilleder::Registrering hovedvindue("main", [] {
-  return static_cast<QWidget*>(vesparo::skaermbilleder::Hovedvindue());
+static vesparo::screenshots::Registration hovedvindue("main", [] {
+  return static_cast<QWidget*>(vesparo::screenshots::MainWindow());
 });
 
 // A window of its own at the largest positions: the widest figures must fit their boxes.
-static vesparo::skaermbilleder::Registrering stoerst("main-largest", [] {
+static vesparo::screenshots::Registration stoerst("main-largest", [] {
   auto* w = new vesparo::frmVesparoMain;
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->show();

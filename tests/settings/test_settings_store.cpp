@@ -87,8 +87,8 @@ class TestSettingsStore : public QObject {
   QString File() const { return Folder() + "/Vesparo.ini"; }
 
   // The file written the way another program (or an editor) would: in place, same inode.
-  void WriteRaw(const QByteArray& content) { vesparo::test::SkrivFil(File(), content); }
-  QByteArray ReadRaw() const { return vesparo::test::LaesFil(File()); }
+  void WriteRaw(const QByteArray& content) { vesparo::test::WriteFile(File(), content); }
+  QByteArray ReadRaw() const { return vesparo::test::ReadFile(File()); }
 
   QStringList FolderEntries() {
     return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -250,12 +250,12 @@ class TestSettingsStore : public QObject {
     QCOMPARE(d.tekst, text);
     QCOMPARE(f.tekst, text);
     QCOMPARE(i.tekst, text);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
 
     // Reading leaves the file as it was.
     if (fileExists) QCOMPARE(ReadRaw(), content);
@@ -308,12 +308,12 @@ class TestSettingsStore : public QObject {
     const auto d = TilDouble(text, l);
     const auto f = TilSingle(text, l);
     const auto i = TilHeltal16(text, l);
-    QCOMPARE(d.ok(), asDouble.isValid());
-    QCOMPARE(f.ok(), asSingle.isValid());
-    QCOMPARE(i.ok(), asInt16.isValid());
-    if (d.ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    QCOMPARE(d.Ok(), asDouble.isValid());
+    QCOMPARE(f.Ok(), asSingle.isValid());
+    QCOMPARE(i.Ok(), asInt16.isValid());
+    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
     QCOMPARE(d.tekst, text);
   }
 
@@ -333,7 +333,7 @@ class TestSettingsStore : public QObject {
         const auto d = TilDouble(text, l);
         const auto f = TilSingle(text, l);
         const auto i = TilHeltal16(text, l);
-        if (!d.ok() || !f.ok() || !i.ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
+        if (!d.Ok() || !f.Ok() || !i.Ok() || *d.vaerdi != v || *f.vaerdi != v || *i.vaerdi != v)
           QFAIL(qPrintable(QStringLiteral("%1 under %2").arg(text, l.name())));
       }
     }

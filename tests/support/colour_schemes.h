@@ -7,7 +7,7 @@
 
 namespace vesparo::test {
 
-inline QPalette MoerkPalet() {
+inline QPalette DarkPalette() {
   QPalette p;
   const QColor vindue(0x35, 0x35, 0x35), tekst(0xee, 0xee, 0xec), felt(0x2d, 0x2d, 0x2d);
   const QColor graaTekst(0x91, 0x91, 0x8c);

@@ -10,7 +10,7 @@
 namespace vesparo::test {
 
 // Clicks the menu-bar entry whose action has the object name `navn`.
-inline void KlikMenulinje(QWidget* vindue, const char* navn) {
+inline void ClickMenuBarEntry(QWidget* vindue, const char* navn) {
   auto* menu = vindue->findChild<QMenuBar*>();
   QAction* a = vindue->findChild<QAction*>(QString::fromUtf8(navn));
   QVERIFY(menu && a);

@@ -8,14 +8,14 @@
 
 namespace vesparo::test {
 
-class UrlOpfanger : public QObject {
+class UrlCatcher : public QObject {
   Q_OBJECT
 
  public:
-  QList<QUrl> aabnet;
+  QList<QUrl> opened;
 
  public slots:
-  void aabn(const QUrl& url) { aabnet << url; }
+  void Open(const QUrl& url) { opened << url; }
 };
 
 }  // namespace vesparo::test

@@ -10,19 +10,19 @@
 namespace vesparo::test {
 
 // A closed window is destroyed by a deferred delete; run those now.
-inline void KoerUdskudteSletninger() {
+inline void RunDeferredDeletes() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
 
 // Closes every open window but `beholdes` (a test's main window, which it deletes itself).
-inline void LukAndreVinduer(const QWidget* beholdes) {
+inline void CloseOtherWindows(const QWidget* beholdes) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != beholdes && w->isVisible()) w->close();
 }
 
 // An open window by its object name; null when none is open.
-inline QWidget* AabentVindue(const QString& navn) {
+inline QWidget* OpenWindow(const QString& navn) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->objectName() == navn) return w;
   return nullptr;
@@ -30,7 +30,7 @@ inline QWidget* AabentVindue(const QString& navn) {
 
 // How many windows of class W are open.
 template <class W>
-int AntalVinduer() {
+int WindowCount() {
   int n = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (qobject_cast<W*>(w) && w->isVisible()) ++n;

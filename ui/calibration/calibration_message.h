@@ -18,49 +18,13 @@ namespace vesparo {
 // U+FFFD.
 inline constexpr qsizetype kVistTegn = 40;
 
-inline QString VistKalibreringTekst(const QString& storedText) {
-  QString vist;
-  const qsizetype n = storedText.size();
-  for (qsizetype i = 0; i < n && i < kVistTegn; ++i) {
-    const QChar c = storedText[i];
-    const bool par = c.isHighSurrogate() && i + 1 < n && storedText[i + 1].isLowSurrogate();
-    if (par && i + 1 < kVistTegn) {
-      vist += c;
-      vist += storedText[++i];
-    } else if (c.isSurrogate() || c.category() == QChar::Other_Control) {
-      vist += QChar(QChar::ReplacementCharacter);
-    } else {
-      vist += c;
-    }
-  }
-  if (n > kVistTegn) vist += QStringLiteral("…");
-  return vist;
-}
+QString VistKalibreringTekst(const QString& storedText);
 
 // storedText: the text exactly as it stands in the settings file; file: the file's path.
-inline QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file) {
-  return QStringLiteral(
-             "Den gemte kalibrering af lækagehullets størrelse, \"%1\"%2, kan ikke bruges.\n"
-             "Den står i indstillingsfilen:\n"
-             "%3\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien 1000, indtil du kalibrerer igen "
-             "under Filer > Instillinger > Kalibrer.")
-      .arg(VistKalibreringTekst(storedText),
-           storedText.size() > kVistTegn ? QStringLiteral(" (%1 tegn)").arg(storedText.size()) : QString(),
-           file);
-}
+QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file);
 
 // The settings file is there but cannot be read at all (no read permission, a folder in
 // its place): there is no stored text to quote, so the message names the file instead.
-inline QString UlaeseligKalibreringsfilTekst(const QString& file) {
-  return QStringLiteral(
-             "Indstillingsfilen med kalibreringen af lækagehullets størrelse kan ikke læses:\n"
-             "%1\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien 1000. Kontrollér filens rettigheder, "
-             "eller kalibrér igen under Filer > Instillinger > Kalibrer.")
-      .arg(file);
-}
+QString UlaeseligKalibreringsfilTekst(const QString& file);
 
 }  // namespace vesparo

@@ -7,6 +7,7 @@
 #include "ui/calibration/calibration_message.h"
 #include "ui/calibration/dialog_kalibrering_layout.h"
 #include "ui/platform/circle_shape.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/screen.h"
@@ -28,18 +29,15 @@ using namespace kalibrering;
 
 namespace {
 
-constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kVinduesFlag = Qt::Dialog | kKunLukkeboks | Qt::MSWindowsFixedSizeDialogHint;
 
 // A stored text the dialog can show: it converts, is not negative, and lies within the
 // bar's range once rounded. Anything else was typed into the settings file by hand.
 bool KanVises(const QString& tekst) {
   const Konvertering<float> single = TilSingle(tekst);
-  if (!single.ok() || !std::isfinite(*single.vaerdi) || *single.vaerdi < 0) return false;
+  if (!single.Ok() || !std::isfinite(*single.vaerdi) || *single.vaerdi < 0) return false;
   const Konvertering<std::int16_t> heltal = TilHeltal16(tekst);
-  return heltal.ok() && *heltal.vaerdi >= 0 && *heltal.vaerdi <= kBarMaksimum;
+  return heltal.Ok() && *heltal.vaerdi >= 0 && *heltal.vaerdi <= kBarMaksimum;
 }
 
 }  // namespace
@@ -50,16 +48,16 @@ DialogKalibrering::DialogKalibrering(QWidget* owner) : QWidget(owner, kVinduesFl
   InitResources();
   setWindowIcon(QIcon(QStringLiteral(":/calibration/kalibrering.ico")));
 
-  byggMenu();
-  byggKlientflade();
-  byggKontroller();
+  ByggMenu();
+  ByggKlientflade();
+  ByggKontroller();
   Indlaes();
-  centrer();
-  HScrollKalibreringW->setFocus();
+  Centrer();
+  hScrollKalibreringW_->setFocus();
 }
 
 // Two commands directly in the menu bar, no menus: a click runs each at once.
-void DialogKalibrering::byggMenu() {
+void DialogKalibrering::ByggMenu() {
   using W = DialogKalibrering;
   static constexpr Menupunkt<W> kMenuer[] = {
       {1, "Kalibrer", "&Kalibrer", [](W& w) { w.KalibrerClick(); }},
@@ -68,11 +66,11 @@ void DialogKalibrering::byggMenu() {
   static_assert(MenuUdenPlads<W>(kMenuer) == 0);
   menu_ = new QMenuBar(this);
   menu_->setNativeMenuBar(false);
-  ByggMenuer<W>(*this, menu_, kMenuer);
+  vesparo::ByggMenuer<W>(*this, menu_, kMenuer);
 }
 
 // The client area below the menu bar; the border does not resize.
-void DialogKalibrering::byggKlientflade() {
+void DialogKalibrering::ByggKlientflade() {
   const QSize klientPx = PxSize(kKlientBredde, kKlientHoejde);
   const int menuPx = menu_->sizeHint().height();
   menu_->setGeometry(0, 0, klientPx.width(), menuPx);
@@ -82,14 +80,14 @@ void DialogKalibrering::byggKlientflade() {
   setFixedSize(klientPx.width(), menuPx + klientPx.height());
 }
 
-void DialogKalibrering::byggKontroller() {
-  const Kontroller k = ByggKontroller(klient_, kKontroller);
+void DialogKalibrering::ByggKontroller() {
+  const Kontroller k = vesparo::ByggKontroller(klient_, kKontroller);
   SaetSkydere(k, kSkydere);
-  HScrollKalibreringW = k.hent<QScrollBar>("HScrollKalibreringW");
-  Shape1 = k.hent<CirkelShape>("Shape1");
-  HScrollKalibreringW->setAccessibleName(QStringLiteral("Cirkelens diameter"));
-  connect(HScrollKalibreringW, &QScrollBar::valueChanged, this, [this] { OpdaterCirkel(); });
-  connect(HScrollKalibreringW, &QScrollBar::sliderMoved, this, [this] { OpdaterCirkel(); });
+  hScrollKalibreringW_ = k.Hent<QScrollBar>("HScrollKalibreringW");
+  shape1_ = k.Hent<CirkelShape>("Shape1");
+  hScrollKalibreringW_->setAccessibleName(QStringLiteral("Cirkelens diameter"));
+  connect(hScrollKalibreringW_, &QScrollBar::valueChanged, this, [this] { OpdaterCirkel(); });
+  connect(hScrollKalibreringW_, &QScrollBar::sliderMoved, this, [this] { OpdaterCirkel(); });
 }
 
 QSizeF DialogKalibrering::YdreStoerrelseTwips() const {
@@ -106,15 +104,15 @@ KalibreringsGeometri DialogKalibrering::Geometri(float diameter) const {
 // height, and to a 16-bit integer for the bar.
 void DialogKalibrering::Indlaes() {
   const QString gemt = VisbarKalibrering();
-  Shape1->setWidth(TilSingle(gemt).vaerdi.value_or(1000.0f));
-  Shape1->setHeight(TilSingle(gemt).vaerdi.value_or(1000.0f));
+  shape1_->SaetWidth(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
+  shape1_->SaetHeight(TilSingle(gemt).vaerdi.value_or(float(kStandardKalibrering)));
   // From 0 to the stored position: the change notification runs OpdaterCirkel right here.
-  HScrollKalibreringW->setValue(TilHeltal16(gemt).vaerdi.value_or(1000));
+  hScrollKalibreringW_->setValue(TilHeltal16(gemt).vaerdi.value_or(kStandardKalibrering));
   // The circle about its centre at the size it has now, and the bar.
-  geometri_ = Geometri(Shape1->Width());
-  Shape1->setLeft(geometri_.cirkelLeft);
-  Shape1->setTop(geometri_.cirkelTop);
-  HScrollKalibreringW->setGeometry(
+  geometri_ = Geometri(shape1_->Width());
+  shape1_->SaetLeft(geometri_.cirkelLeft);
+  shape1_->SaetTop(geometri_.cirkelTop);
+  hScrollKalibreringW_->setGeometry(
       PxRect(geometri_.barLeft, geometri_.barTop, geometri_.barWidth, geometri_.barHeight));
 }
 
@@ -131,23 +129,23 @@ QString DialogKalibrering::VisbarKalibrering() {
     // alone: the next Kalibrer replaces the entry.
     VisBesked(parentWidget(), UbrugeligKalibreringTekst(laesning.tekst, KalibreringsFil()),
               QString(), BeskedIkon::Udraabstegn);
-    return QString::fromLatin1(kStandardKalibrering);
+    return StandardKalibreringTekst();
   }
   return laesning.tekst;
 }
 
 void DialogKalibrering::OpdaterCirkel() {
   // The thumb's position: while it is dragged, sliderMoved comes before value() follows.
-  const auto diameter = static_cast<float>(HScrollKalibreringW->sliderPosition());
+  const auto diameter = static_cast<float>(hScrollKalibreringW_->sliderPosition());
   const KalibreringsGeometri g = Geometri(diameter);
-  Shape1->setWidth(g.cirkelWidth);
-  Shape1->setHeight(g.cirkelHeight);
-  Shape1->setLeft(g.cirkelLeft);
-  Shape1->setTop(g.cirkelTop);
+  shape1_->SaetWidth(g.cirkelWidth);
+  shape1_->SaetHeight(g.cirkelHeight);
+  shape1_->SaetLeft(g.cirkelLeft);
+  shape1_->SaetTop(g.cirkelTop);
 }
 
 // Centred in the work area of the owner's screen, counting the decorations as W and H do.
-void DialogKalibrering::centrer() {
+void DialogKalibrering::Centrer() {
   const QSizeF ydre = YdreStoerrelseTwips();
   const QWidget* ejer = parentWidget() ? parentWidget()->window() : nullptr;
   move(CentreretPosition(Arbejdsomraade(ejer), PxSize(ydre.width(), ydre.height())));
@@ -164,7 +162,7 @@ void DialogKalibrering::closeEvent(QCloseEvent* event) {
 }
 
 void DialogKalibrering::KalibrerClick() {
-  const auto position = static_cast<std::int16_t>(HScrollKalibreringW->value());
+  const auto position = static_cast<std::int16_t>(hScrollKalibreringW_->value());
   if (!GemKalibrering(position)) {
     // Nothing is lost: the dialog stays open with the position, and the user can try again.
     VisBesked(this,

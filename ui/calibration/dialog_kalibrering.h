@@ -53,10 +53,10 @@ class DialogKalibrering : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void byggMenu();
-  void byggKlientflade();
-  void byggKontroller();
-  void centrer();
+  void ByggMenu();
+  void ByggKlientflade();
+  void ByggKontroller();
+  void Centrer();
   void Indlaes();
   QString VisbarKalibrering();
   // Where the circle of this diameter and the bar go in this dialog.
@@ -67,8 +67,8 @@ class DialogKalibrering : public QWidget {
 
   QMenuBar* menu_ = nullptr;
   QWidget* klient_ = nullptr;
-  QScrollBar* HScrollKalibreringW = nullptr;
-  CirkelShape* Shape1 = nullptr;
+  QScrollBar* hScrollKalibreringW_ = nullptr;
+  CirkelShape* shape1_ = nullptr;
   KalibreringsGeometri geometri_{};  // of the load step
 };
 

@@ -3,7 +3,6 @@
 #include "ui/info/frm_grundlag_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
 
@@ -17,16 +16,13 @@ namespace vesparo {
 using namespace grundlag;
 
 frmGrundlag::frmGrundlag(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmGrundlag"));
-  setWindowTitle(QStringLiteral("Grundlag"));
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
-  setFont(VinduesSkrift());
+    : QWidget(owner, Qt::Window | kKunLukkeboks) {
+  SaetVindue(this, "frmGrundlag", QStringLiteral("Grundlag"),
+             VinduesIkon(QString::fromLatin1(kSoejlediagramIkon)));
 
   const Kontroller k = ByggKontroller(this, kKontroller);
-  side_ = k.hent<QLabel>("Image1");
-  command1_ = k.hent<QPushButton>("Command1");
+  image1_ = k.Hent<QLabel>("Image1");
+  command1_ = k.Hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
   Indlaes();
@@ -37,7 +33,7 @@ frmGrundlag::frmGrundlag(QWidget* owner)
 void frmGrundlag::Indlaes() {
   geometri_ = BeregnGrundlagGeometri(SkaermStoerrelseTwips());
   resize(PxSize(geometri_.vinduesBredde, geometri_.vinduesHoejde));
-  side_->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
+  image1_->setGeometry(PxRect(0, geometri_.sideTop, geometri_.sideBredde, geometri_.sideHoejde));
   setWindowState(Qt::WindowMaximized);
 }
 

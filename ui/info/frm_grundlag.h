@@ -30,7 +30,7 @@ class frmGrundlag : public QWidget {
   void Indlaes();
 
   GrundlagGeometri geometri_{};
-  QLabel* side_ = nullptr;  // Image1, the reference page
+  QLabel* image1_ = nullptr;  // the reference page
   QPushButton* command1_ = nullptr;
   bool laast_ = false;
 };

@@ -4,7 +4,6 @@
 #include "ui/info/info_pictures.h"
 #include "ui/info/system_info_launcher.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
@@ -18,32 +17,30 @@ namespace vesparo {
 using namespace om;
 
 frmOm::frmOm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmOm"));
-  setWindowTitle(QStringLiteral("Om QN-Vesparo"));  // replaced by the load step
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kProgramIkon)));
-  setFont(VinduesSkrift());
+    : QDialog(owner, Qt::Dialog | kKunLukkeboks) {
+  // The load step replaces the title.
+  SaetVindue(this, "frmOm", QStringLiteral("Om QN-Vesparo"),
+             VinduesIkon(QString::fromLatin1(kProgramIkon)));
   setWindowModality(Qt::ApplicationModal);
 
-  hentKontroller(ByggKontroller(this, kKontroller));
-  connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
+  HentKontroller(ByggKontroller(this, kKontroller));
+  connect(knapper_.ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(knapper_.sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
   setFixedSize(PxSize(kKlientBredde, kKlientHoejde));
   CentrerVedFoersteVisning(this);
 
   Indlaes();
-  cmdOK_->setFocus();
+  knapper_.ok->setFocus();
 }
 
-void frmOm::hentKontroller(const Kontroller& k) {
-  cmdOK_ = k.hent<QPushButton>("cmdOK");
-  cmdSysInfo_ = k.hent<QPushButton>("cmdSysInfo");
-  etiketter_.description = k.hent<QLabel>("lblDescription");
-  etiketter_.disclaimer = k.hent<QLabel>("lblDisclaimer");
-  etiketter_.title = k.hent<QLabel>("lblTitle");
-  etiketter_.version = k.hent<QLabel>("lblVersion");
-  etiketter_.label1 = k.hent<QLabel>("Label1");
+void frmOm::HentKontroller(const Kontroller& k) {
+  knapper_.ok = k.Hent<QPushButton>("cmdOK");
+  knapper_.sysInfo = k.Hent<QPushButton>("cmdSysInfo");
+  etiketter_.description = k.Hent<QLabel>("lblDescription");
+  etiketter_.disclaimer = k.Hent<QLabel>("lblDisclaimer");
+  etiketter_.title = k.Hent<QLabel>("lblTitle");
+  etiketter_.version = k.Hent<QLabel>("lblVersion");
+  etiketter_.label1 = k.Hent<QLabel>("Label1");
 }
 
 // The texts: the program's title and version, the warning, the copyright notice and the

@@ -29,15 +29,17 @@ class frmOm : public QDialog {
   // Client area 5736 x 5400 twips, centred on the screen, application modal.
   explicit frmOm(QWidget* owner);
 
-  QPushButton* cmdOK() const { return cmdOK_; }
-  QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
+  QPushButton* cmdOK() const { return knapper_.ok; }
+  QPushButton* cmdSysInfo() const { return knapper_.sysInfo; }
 
  private:
-  void hentKontroller(const Kontroller& k);
+  void HentKontroller(const Kontroller& k);
   void Indlaes();
 
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdSysInfo_ = nullptr;
+  struct {
+    QPushButton* ok = nullptr;       // cmdOK
+    QPushButton* sysInfo = nullptr;  // cmdSysInfo
+  } knapper_;
   // The labels whose texts the load step sets.
   struct {
     QLabel* description = nullptr;  // lblDescription

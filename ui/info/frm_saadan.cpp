@@ -3,7 +3,6 @@
 #include "ui/info/frm_saadan_layout.h"
 #include "ui/info/info_pictures.h"
 #include "ui/platform/controls.h"
-#include "ui/platform/fonts.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/system_colours.h"
 #include "ui/platform/twips.h"
@@ -16,20 +15,18 @@ namespace vesparo {
 using namespace saadan;
 
 frmSaadan::frmSaadan(QWidget* owner) : QWidget(owner, Qt::Window) {
-  saetVindue();
+  IndretVindue();
   const Kontroller k = ByggKontroller(this, kKontroller);
-  command2_ = k.hent<QPushButton>("Command2");
+  command2_ = k.Hent<QPushButton>("Command2");
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   resize(PxSize(kKlientBredde, kKlientHoejde));
   CentrerVedFoersteVisning(this);
   command2_->setFocus();
 }
 
-void frmSaadan::saetVindue() {
-  setObjectName(QStringLiteral("frmSaadan"));
-  setWindowTitle(QStringLiteral("Sådan gør du"));
-  setWindowIcon(VinduesIkon(QString::fromLatin1(kUdraabstegnIkon)));
-  setFont(VinduesSkrift());
+void frmSaadan::IndretVindue() {
+  SaetVindue(this, "frmSaadan", QStringLiteral("Sådan gør du"),
+             VinduesIkon(QString::fromLatin1(kUdraabstegnIkon)));
   // The active-border colour of the scheme behind everything.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Farve(SystemFarve::AktivKant, pal));

@@ -19,7 +19,7 @@ class frmSaadan : public QWidget {
   QPushButton* Command2() const { return command2_; }
 
  private:
-  void saetVindue();
+  void IndretVindue();
 
   QPushButton* command2_ = nullptr;
 };

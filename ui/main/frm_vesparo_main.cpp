@@ -5,11 +5,11 @@
 #include "resources/resources.h"
 #include "settings/settings_store.h"
 #include "ui/calibration/calibration.h"
+#include "ui/calibration/calibration_message.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/calibration/calibration_message.h"
 #include "ui/platform/circle_shape.h"
-#include "ui/platform/fonts.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
@@ -38,6 +38,10 @@ namespace {
 
 using namespace hovedvindue;
 
+// The screen widths, in pixels, that the window is made for.
+constexpr float kMindsteSkaermbredde = 800.0f;
+constexpr float kStoersteSkaermbredde = 1280.0f;
+
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
@@ -54,9 +58,9 @@ void frmVesparoMain::SaetBeregningsobservatoerForTest(Beregningsobservatoer obse
 }
 
 bool frmVesparoMain::SkaermAdvarsel(float breddeTwips) {
-  // 15 twips to the pixel, in single precision: 11999 twips are 799.9333 pixels.
-  const float pixels = breddeTwips / 15.0f;
-  return pixels < 800.0f || pixels > 1280.0f;
+  // In single precision: 11999 twips are 799.9333 pixels.
+  const float pixels = PxSingle(breddeTwips);
+  return pixels < kMindsteSkaermbredde || pixels > kStoersteSkaermbredde;
 }
 
 QString frmVesparoMain::SkaermAdvarselTitel() { return QStringLiteral("Skærmopløsning"); }
@@ -69,22 +73,21 @@ QString frmVesparoMain::SkaermAdvarselTekst() {
 
 frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
   InitResources();
-  setObjectName(QStringLiteral("frmVesparoMain"));
-  setWindowTitle(QStringLiteral("QN-Vesparo"));
-  setWindowIcon(QIcon(QStringLiteral(":/main/vesparo.png")));
-  setFont(VinduesSkrift());
+  SaetVindue(this, "frmVesparoMain", QStringLiteral("QN-Vesparo"),
+             QIcon(QStringLiteral(":/main/vesparo.png")));
 
-  byggMenuer();
-  byggKontroller();
-  saetGendannetStoerrelse();
+  ByggMenuer();
+  ByggKontroller();
+  SaetGendannetStoerrelse();
   Indlaes();
 }
 
-void frmVesparoMain::byggMenuer() {
+void frmVesparoMain::ByggMenuer() {
   using W = frmVesparoMain;
-  // "Instillinger" and "Grunddlag" are the designer's captions and names, spelt as the
-  // designer spelt them. The leak report's two entries open their dialogs and return at
-  // once; the report is of the record the window shows at that moment.
+  // "Instillinger" and "Grunddlag" are spelt as the designer spelt them, deliberately:
+  // users know the menus by these captions (the window that Grunddlag opens is titled
+  // "Grundlag"). The leak report's two entries open their dialogs and return at once; the
+  // report is of the record the window shows at that moment.
   static constexpr Menupunkt<W> kMenuer[] = {
       {1, "Filer", "&Filer"},
       Menupunkt<W>{2, "Udskriv", "&Udskriv…", [](W& w) { AabnUdskrivning(&w, w.AktuelRapport()); }}
@@ -106,49 +109,47 @@ void frmVesparoMain::byggMenuer() {
       {2, "Om", "&Om", [](W& w) { VisOm(&w); }},
   };
   static_assert(MenuUdenPlads<W>(kMenuer) == 0);
-  ByggMenuer<W>(*this, menuBar(), kMenuer);
+  vesparo::ByggMenuer<W>(*this, menuBar(), kMenuer);
 }
 
-void frmVesparoMain::byggKontroller() {
+void frmVesparoMain::ByggKontroller() {
   auto* klient = new QWidget(this);
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  const Kontroller k = ByggKontroller(klient, kKontroller);
+  const Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
-  saetLinkadresser(k);
-  saetTilgaengeligeNavne(k);
+  SaetLinkadresser(k);
+  SaetTilgaengeligeNavne(k);
   SaetTabOrden(k, kKontroller);
-  hentKontroller(k);
-  forbindSkydere();
+  HentKontroller(k);
+  ForbindSkydere();
   // The price box holds the focus when the window opens.
   k["TextKrPerKubik"]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVesparoMain::saetLinkadresser(const Kontroller& k) {
-  k.hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->setUrl(QStringLiteral("mailto:") + U(kMailAdresse));
-  k.hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->setUrl(U(kWebAdresse));
+void frmVesparoMain::SaetLinkadresser(const Kontroller& k) {
+  k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->SaetUrl(QStringLiteral("mailto:") + U(kMailAdresse));
+  k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->SaetUrl(U(kWebAdresse));
 }
 
-void frmVesparoMain::saetTilgaengeligeNavne(const Kontroller& k) {
-  SaetTilgaengeligeNavne(k, kSkyderNavne);
+void frmVesparoMain::SaetTilgaengeligeNavne(const Kontroller& k) {
+  vesparo::SaetTilgaengeligeNavne(k, kSkyderNavne);
   for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
   k["Picture2"]->setAccessibleName(U(kFirmanavn));
 }
 
-void frmVesparoMain::hentKontroller(const Kontroller& k) {
-  hul_.frame = k.hent<QGroupBox>("FrameØ");
-  hul_.shape = k.hent<CirkelShape>("ShapeØ");
-  statusBar_ = k.hent<StatusBar>("StatusBar1");
-  skydere_.oe = k.hent<QScrollBar>("HScrollØ");
-  skydere_.bar = k.hent<QScrollBar>("HScrollBar");
-  skydere_.kubikPris = k.hent<QScrollBar>("HScrollKubikPris");
-  for (std::size_t n = 0; n < std::size(kFelter); ++n) {
-    felter_[n] = k.hent<QLineEdit>(kFelter[n].boks);
-  }
+void frmVesparoMain::HentKontroller(const Kontroller& k) {
+  frameOe_ = k.Hent<QGroupBox>("FrameØ");
+  shapeOe_ = k.Hent<CirkelShape>("ShapeØ");
+  statusBar1_ = k.Hent<StatusBar>("StatusBar1");
+  skydere_.oe = k.Hent<QScrollBar>("HScrollØ");
+  skydere_.bar = k.Hent<QScrollBar>("HScrollBar");
+  skydere_.kubikPris = k.Hent<QScrollBar>("HScrollKubikPris");
+  for (const Felt& f : kFelter) felter_.push_back(k.Hent<QLineEdit>(f.boks));
 }
 
-void frmVesparoMain::forbindSkydere() {
+void frmVesparoMain::ForbindSkydere() {
   // Every change of a slider's position runs the full recalculation: an arrow or page
   // click, a key, a position set by the program, and (tracking is on) every movement of a
   // dragged thumb. Qt's sliderMoved comes for the same movements of the thumb, so it is
@@ -159,7 +160,7 @@ void frmVesparoMain::forbindSkydere() {
   }
 }
 
-void frmVesparoMain::saetGendannetStoerrelse() {
+void frmVesparoMain::SaetGendannetStoerrelse() {
   // The client area keeps its designed size in the restored state; the menu bar sits above
   // it. When maximised, the client area grows and only the status bar follows.
   const QSize klient = PxSize(kKlientBredde, kKlientHoejde);
@@ -179,16 +180,17 @@ void frmVesparoMain::Indlaes() {
   }
 
   const Separators sep = SystemetsSeparatorer();
-  statusBar_->setPanelText(kOploesningsPanel, Tekst(TalTilTekst(bredde / 15.0f, sep)) + QStringLiteral(" * ") +
-                                                  Tekst(TalTilTekst(hoejde / 15.0f, sep)));
+  statusBar1_->SaetPanelTekst(kOploesningsPanel, Tekst(TalTilTekst(PxSingle(bredde), sep)) +
+                                                  QStringLiteral(" * ") +
+                                                  Tekst(TalTilTekst(PxSingle(hoejde), sep)));
 
   // Each assignment changes the position from 0 and so recalculates at once.
-  skydere_.oe->setValue(50);
-  skydere_.bar->setValue(50);
-  skydere_.kubikPris->setValue(1000);
+  skydere_.oe->setValue(kStartDiameter);
+  skydere_.bar->setValue(kStartTryk);
+  skydere_.kubikPris->setValue(kStartPris);
 }
 
-double frmVesparoMain::kalibrering() {
+double frmVesparoMain::Kalibrering() {
   const Laesning laesning = LaesKalibreringMedTilstand();
   if (laesning.tilstand == Filtilstand::Ulaeselig) {
     // The file is there but unreadable: nothing to quote, but the user must still learn
@@ -196,16 +198,16 @@ double frmVesparoMain::kalibrering() {
     if (!advaretUlaeselig_) {
       advaretUlaeselig_ = true;
       advaretTekst_.reset();
-      advarOmKalibrering(UlaeseligKalibreringsfilTekst(KalibreringsFil()));
+      AdvarOmKalibrering(UlaeseligKalibreringsfilTekst(KalibreringsFil()));
     }
-    return 1000.0;
+    return kStandardKalibrering;
   }
   const QString& tekst = laesning.tekst;
   const Konvertering<double> c = TilDouble(tekst);
   // A value edited by hand may be no number at all, negative, or so large that the hole
   // cannot be drawn; the hole is then drawn at the default scale and the user is told.
-  const bool brugbar = c.ok() && std::isfinite(*c.vaerdi) && *c.vaerdi >= 0 &&
-                       std::isfinite(CirkelDiameter(1000, *c.vaerdi));
+  const bool brugbar = c.Ok() && std::isfinite(*c.vaerdi) && *c.vaerdi >= 0 &&
+                       std::isfinite(CirkelDiameter(kStoersteDiameter, *c.vaerdi));
   if (brugbar) {
     advaretTekst_.reset();
     advaretUlaeselig_ = false;
@@ -214,12 +216,12 @@ double frmVesparoMain::kalibrering() {
   advaretUlaeselig_ = false;
   if (!advaretTekst_ || *advaretTekst_ != tekst) {
     advaretTekst_ = tekst;
-    advarOmKalibrering(UbrugeligKalibreringTekst(tekst, KalibreringsFil()));
+    AdvarOmKalibrering(UbrugeligKalibreringTekst(tekst, KalibreringsFil()));
   }
-  return 1000.0;
+  return kStandardKalibrering;
 }
 
-void frmVesparoMain::advarOmKalibrering(const QString& besked) {
+void frmVesparoMain::AdvarOmKalibrering(const QString& besked) {
   // The box is modal and has its own event loop. Shown from inside a recalculation it
   // would run in the middle of the load (before the window is shown) or of a drag, so it
   // waits until the current event is done.
@@ -248,14 +250,14 @@ void frmVesparoMain::Beregn() {
     felter_[n]->setText(FormateretTal(r.*kFelter[n].vaerdi, kFelter[n].format, sep));
   }
 
-  const float diameter = CirkelDiameter(d, kalibrering());
-  hul_.shape->setWidth(diameter);
-  hul_.shape->setHeight(diameter);
+  const float diameter = CirkelDiameter(d, Kalibrering());
+  shapeOe_->SaetWidth(diameter);
+  shapeOe_->SaetHeight(diameter);
   // Centred in the frame's outer size, caption band included, in single-precision twips.
-  const auto frameBredde = static_cast<float>(Twips(hul_.frame->width()));
-  const auto frameHoejde = static_cast<float>(Twips(hul_.frame->height()));
-  hul_.shape->setLeft(frameBredde / 2.0f - hul_.shape->Width() / 2.0f);
-  hul_.shape->setTop(frameHoejde / 2.0f - hul_.shape->Height() / 2.0f);
+  const auto frameBredde = static_cast<float>(Twips(frameOe_->width()));
+  const auto frameHoejde = static_cast<float>(Twips(frameOe_->height()));
+  shapeOe_->SaetLeft(frameBredde / 2.0f - shapeOe_->Width() / 2.0f);
+  shapeOe_->SaetTop(frameHoejde / 2.0f - shapeOe_->Height() / 2.0f);
 }
 
 bool frmVesparoMain::event(QEvent* event) {

@@ -3,12 +3,10 @@
 // activation of the window runs one full recalculation, Beregn.
 #pragma once
 
-#include "ui/main/main_window_layout.h"
-
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +18,7 @@ class QGroupBox;
 namespace vesparo {
 
 class CirkelShape;
+class Kontroller;
 class StatusBar;
 struct Rapport;
 
@@ -56,32 +55,30 @@ class frmVesparoMain : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void byggMenuer();
-  void byggKontroller();
-  void saetLinkadresser(const Kontroller& k);
-  void saetTilgaengeligeNavne(const Kontroller& k);
-  void hentKontroller(const Kontroller& k);
-  void forbindSkydere();
-  void saetGendannetStoerrelse();
+  void ByggMenuer();
+  void ByggKontroller();
+  void SaetLinkadresser(const Kontroller& k);
+  void SaetTilgaengeligeNavne(const Kontroller& k);
+  void HentKontroller(const Kontroller& k);
+  void ForbindSkydere();
+  void SaetGendannetStoerrelse();
   void Indlaes();
-  double kalibrering();
-  void advarOmKalibrering(const QString& besked);
+  double Kalibrering();
+  void AdvarOmKalibrering(const QString& besked);
   // The leak report of the three slider positions, as Beregn reads them.
   Rapport AktuelRapport() const;
 
-  StatusBar* statusBar_ = nullptr;
+  StatusBar* statusBar1_ = nullptr;
   // The hole: the circle and the frame it is centred in.
-  struct {
-    QGroupBox* frame = nullptr;  // FrameØ
-    CirkelShape* shape = nullptr;  // ShapeØ
-  } hul_;
+  QGroupBox* frameOe_ = nullptr;
+  CirkelShape* shapeOe_ = nullptr;
   struct {
     QScrollBar* oe = nullptr;  // HScrollØ
     QScrollBar* bar = nullptr;  // HScrollBar
     QScrollBar* kubikPris = nullptr;  // HScrollKubikPris
   } skydere_;
   // The text boxes in the order of their fields.
-  std::array<QLineEdit*, std::size(hovedvindue::kFelter)> felter_{};
+  QList<QLineEdit*> felter_;
 
   QSize gendannet_;
   // The last unusable calibration text the user was told about, so that a drag, which

@@ -95,11 +95,17 @@ inline constexpr Kontrol kKontroller[] = {
 };
 
 // The three inputs' ranges and steps: 0.1 mm of diameter, 0.1 bar, 0.01 kr per m³.
+inline constexpr int kStoersteDiameter = 1000;  // 100 mm
 inline constexpr Skyder kSkydere[] = {
-    {"HScrollØ", 0, 1000, 1, 10},
+    {"HScrollØ", 0, kStoersteDiameter, 1, 10},
     {"HScrollBar", 0, 100, 1, 1},
     {"HScrollKubikPris", 0, 5000, 1, 10},
 };
+
+// Where the load step puts the sliders: 5 mm, 5 bar, 10 kr per m³.
+inline constexpr int kStartDiameter = 50;
+inline constexpr int kStartTryk = 50;
+inline constexpr int kStartPris = 1000;
 
 // The caption that names each slider for assistive technology: the frame around it.
 inline constexpr Navngivning kSkyderNavne[] = {

@@ -21,7 +21,7 @@ class PanelTilgaengelig : public QAccessibleInterface {
  public:
   PanelTilgaengelig(StatusBar* bar, int nummer) : bar_(bar), nummer_(nummer) {}
 
-  bool isValid() const override { return bar_ && nummer_ >= 1 && nummer_ <= bar_->panelCount(); }
+  bool isValid() const override { return bar_ && nummer_ >= 1 && nummer_ <= bar_->AntalPaneler(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
 
@@ -35,20 +35,20 @@ class PanelTilgaengelig : public QAccessibleInterface {
   // shows it at this moment.
   QString text(QAccessible::Text t) const override {
     if (!bar_ || t != QAccessible::Name) return {};
-    return bar_->panelText(nummer_);
+    return bar_->PanelTekst(nummer_);
   }
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
     if (!bar_) return {};
-    const QRect r = bar_->panelRect(nummer_);
+    const QRect r = bar_->PanelBoks(nummer_);
     return QRect(bar_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
-    if (!bar_ || !bar_->isVisible() || bar_->panelRect(nummer_).isEmpty()) s.invisible = true;
+    if (!bar_ || !bar_->isVisible() || bar_->PanelBoks(nummer_).isEmpty()) s.invisible = true;
     return s;
   }
 
@@ -64,7 +64,7 @@ class StatusBarTilgaengelig : public QAccessibleWidget {
     for (QAccessible::Id id : std::as_const(paneler_)) QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override { return bar()->panelCount(); }
+  int childCount() const override { return bar()->AntalPaneler(); }
 
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -87,8 +87,8 @@ class StatusBarTilgaengelig : public QAccessibleWidget {
 
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint p = bar()->mapFromGlobal(QPoint(x, y));
-    for (int n = 1; n <= bar()->panelCount(); ++n)
-      if (bar()->panelRect(n).contains(p)) return child(n - 1);
+    for (int n = 1; n <= bar()->AntalPaneler(); ++n)
+      if (bar()->PanelBoks(n).contains(p)) return child(n - 1);
     return nullptr;
   }
 
@@ -118,7 +118,7 @@ class LinkTilgaengelig : public QAccessibleWidget {
   // Its one action does what a click does; it still takes no keyboard focus.
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& navn) override {
-    if (navn == pressAction()) link()->aabn();
+    if (navn == pressAction()) link()->Aabn();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

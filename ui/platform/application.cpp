@@ -26,7 +26,7 @@ VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(ar
   setFont(VinduesSkrift());
   if (IndlaesQtsDanskeTekster(qtTekster_, QtsOversaettelser())) installTranslator(&qtTekster_);
   InstallerTilgaengelighed();
-  adresseAabner_.registrer();
+  adresseAabner_.Registrer();
 }
 
 bool VesparoApplication::IndlaesQtsDanskeTekster(QTranslator& oversaetter, const QString& mappe) {
@@ -44,7 +44,7 @@ QString VesparoApplication::FejlTekst(const QString& hvad) {
   return tekst;
 }
 
-void VesparoApplication::rapporter(const QString& hvad) {
+void VesparoApplication::Rapporter(const QString& hvad) {
   // One report per run: the program is on its way out, and an error while the box is open
   // must not open a second one.
   if (!rapporterer_) {
@@ -58,21 +58,21 @@ bool VesparoApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    rapporter(QString::fromLocal8Bit(e.what()));
+    Rapporter(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    rapporter(QString());
+    Rapporter(QString());
   }
   return false;
 }
 
-int VesparoApplication::koer(const std::function<void()>& start) {
+int VesparoApplication::Koer(const std::function<void()>& start) {
   try {
     start();
   } catch (const std::exception& e) {
-    rapporter(QString::fromLocal8Bit(e.what()));
+    Rapporter(QString::fromLocal8Bit(e.what()));
     return 1;
   } catch (...) {
-    rapporter(QString());
+    Rapporter(QString());
     return 1;
   }
   return exec();

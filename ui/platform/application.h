@@ -33,7 +33,7 @@ class VesparoApplication : public QApplication {
   // Runs start() (which creates and shows the first window) and then the event loop, and
   // returns the program's exit code. An exception from start() is reported like one from
   // an event handler.
-  int koer(const std::function<void()>& start);
+  int Koer(const std::function<void()>& start);
 
   // The message shown for an unexpected error; what() of the exception, when there is one.
   static QString FejlTekst(const QString& hvad);
@@ -45,7 +45,7 @@ class VesparoApplication : public QApplication {
   static QString QtsOversaettelser();
 
  private:
-  void rapporter(const QString& hvad);
+  void Rapporter(const QString& hvad);
 
   bool rapporterer_ = false;
   QTranslator qtTekster_;

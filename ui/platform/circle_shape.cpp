@@ -16,38 +16,38 @@ CirkelShape::CirkelShape(QWidget* container) : QWidget(container) {
   container->installEventFilter(this);
 }
 
-void CirkelShape::setLeft(float twips) {
+void CirkelShape::SaetLeft(float twips) {
   left_ = twips;
-  opdater();
+  Opdater();
 }
 
-void CirkelShape::setTop(float twips) {
+void CirkelShape::SaetTop(float twips) {
   top_ = twips;
-  opdater();
+  Opdater();
 }
 
-bool CirkelShape::setWidth(float twips) {
+bool CirkelShape::SaetWidth(float twips) {
   const bool ok = twips >= 0;
   width_ = ok ? twips : 0;
-  opdater();
+  Opdater();
   return ok;
 }
 
-bool CirkelShape::setHeight(float twips) {
+bool CirkelShape::SaetHeight(float twips) {
   const bool ok = twips >= 0;
   height_ = ok ? twips : 0;
-  opdater();
+  Opdater();
   return ok;
 }
 
-QRectF CirkelShape::boksPx() const {
+QRectF CirkelShape::BoksPx() const {
   return QRectF(PxF(left_), PxF(top_), PxF(width_), PxF(height_));
 }
 
-void CirkelShape::opdater() {
+void CirkelShape::Opdater() {
   // Only the old and the new box need painting: while a slider is dragged the circle moves
   // many times a second inside a large frame.
-  const QRect ny = boksPx().toAlignedRect().adjusted(-2, -2, 2, 2);
+  const QRect ny = BoksPx().toAlignedRect().adjusted(-2, -2, 2, 2);
   update(ny.united(malet_));
   malet_ = ny;
 }
@@ -60,7 +60,7 @@ bool CirkelShape::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CirkelShape::paintEvent(QPaintEvent*) {
-  const QRectF box = boksPx();
+  const QRectF box = BoksPx();
   if (box.width() <= 0 || box.height() <= 0) return;
 
   // The largest circle that fits centred in the box.

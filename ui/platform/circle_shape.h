@@ -26,21 +26,21 @@ class CirkelShape : public QWidget {
   float Width() const { return width_; }
   float Height() const { return height_; }
 
-  void setLeft(float twips);
-  void setTop(float twips);
+  void SaetLeft(float twips);
+  void SaetTop(float twips);
   // A negative size is refused: the value is clamped to 0 and the call returns false.
-  bool setWidth(float twips);
-  bool setHeight(float twips);
+  bool SaetWidth(float twips);
+  bool SaetHeight(float twips);
 
   // The circle's box in (fractional) pixels of the container.
-  QRectF boksPx() const;
+  QRectF BoksPx() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void opdater();
+  void Opdater();
 
   float left_ = 0;
   float top_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/platform/controls.h"
 
 #include "resources/resources.h"
+#include "ui/platform/fonts.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -142,6 +143,13 @@ QIcon VinduesIkon(const QString& sti) {
     ikon.addPixmap(QPixmap::fromImage(img));
   }
   return ikon;
+}
+
+void SaetVindue(QWidget* vindue, const char* navn, const QString& titel, const QIcon& ikon) {
+  vindue->setObjectName(QString::fromUtf8(navn));
+  vindue->setWindowTitle(titel);
+  vindue->setWindowIcon(ikon);
+  vindue->setFont(VinduesSkrift());
 }
 
 double Kontrast(const QColor& a, const QColor& b) {

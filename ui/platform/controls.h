@@ -94,8 +94,6 @@ class LinjeKontrol : public QWidget {
  public:
   LinjeKontrol(QColor farve, QWidget* parent);
 
-  QColor farve() const { return farve_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -109,6 +107,15 @@ QPixmap Billedfil(const QString& sti);
 // A window icon from an icon file: for each size in the file, the first (fullest-colour)
 // image of that size.
 QIcon VinduesIkon(const QString& sti);
+
+// A title bar with the system menu and the close box only: no minimise or maximise box.
+inline constexpr Qt::WindowFlags kKunLukkeboks = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
+
+// What every window of the program sets first: its name (for tests and tools), its title,
+// its icon and the window font (fonts.h).
+void SaetVindue(QWidget* vindue, const char* navn, const QString& titel, const QIcon& ikon);
 
 // Contrast ratio of two colours as the accessibility guidelines define it, from 1 (the
 // same) to 21 (black on white).

@@ -33,7 +33,7 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QWidget(parent), fontHot_(font
   setAttribute(Qt::WA_Hover);
 }
 
-void HyperlinkLabel::setCaption(const QString& caption) {
+void HyperlinkLabel::SaetCaption(const QString& caption) {
   caption_ = caption;
   update();
   // The caption is the link's name to a screen reader.
@@ -43,26 +43,26 @@ void HyperlinkLabel::setCaption(const QString& caption) {
   }
 }
 
-void HyperlinkLabel::setCaptionHot(const QString& caption) {
+void HyperlinkLabel::SaetCaptionHot(const QString& caption) {
   captionHot_ = caption;
   update();
 }
 
-void HyperlinkLabel::setFontHot(const QFont& font) {
+void HyperlinkLabel::SaetFontHot(const QFont& font) {
   fontHot_ = font;
   update();
 }
 
-void HyperlinkLabel::setHot(bool hot) {
+void HyperlinkLabel::SaetHot(bool hot) {
   if (hot_ == hot) return;
   hot_ = hot;
   update();
 }
 
-void HyperlinkLabel::enterEvent(QEnterEvent*) { setHot(true); }
+void HyperlinkLabel::enterEvent(QEnterEvent*) { SaetHot(true); }
 
 void HyperlinkLabel::leaveEvent(QEvent*) {
-  setHot(false);
+  SaetHot(false);
   trykket_ = false;
 }
 
@@ -75,11 +75,10 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   // sliding off before releasing cancels it.
   const bool klik = trykket_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   trykket_ = false;
-  if (klik) aabn();
+  if (klik) Aabn();
 }
 
-void HyperlinkLabel::aabn() {
-  emit clicked();
+void HyperlinkLabel::Aabn() {
   if (!url_.isEmpty()) QDesktopServices::openUrl(QUrl(url_));
 }
 
@@ -91,7 +90,7 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   const QColor farve = hot_ ? pal.color(QPalette::LinkVisited) : pal.color(QPalette::Link);
   painter.setPen(Laeselig(farve, pal.color(QPalette::Window), pal.color(QPalette::WindowText)));
   painter.setFont(hot_ ? fontHot_ : font());
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, VistTekst());
 }
 
 }  // namespace vesparo

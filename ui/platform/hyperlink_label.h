@@ -14,33 +14,26 @@ namespace vesparo {
 
 class HyperlinkLabel : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString caption READ caption WRITE setCaption)
-  Q_PROPERTY(QString captionhot READ captionHot WRITE setCaptionHot)
-  Q_PROPERTY(QFont fonthot READ fontHot WRITE setFontHot)
-  Q_PROPERTY(QString url READ url WRITE setUrl)
 
  public:
   explicit HyperlinkLabel(QWidget* parent = nullptr);
 
   QString caption() const { return caption_; }
-  void setCaption(const QString& caption);
+  void SaetCaption(const QString& caption);
   QString captionHot() const { return captionHot_; }
-  void setCaptionHot(const QString& caption);
+  void SaetCaptionHot(const QString& caption);
   // The normal font is the widget's own font (setFont).
   QFont fontHot() const { return fontHot_; }
-  void setFontHot(const QFont& font);
+  void SaetFontHot(const QFont& font);
   QString url() const { return url_; }
-  void setUrl(const QString& url) { url_ = url; }
+  void SaetUrl(const QString& url) { url_ = url; }
 
-  bool isHot() const { return hot_; }
+  bool ErHot() const { return hot_; }
   // What the label shows now.
-  QString shownText() const { return hot_ ? captionHot_ : caption_; }
+  QString VistTekst() const { return hot_ ? captionHot_ : caption_; }
 
-  // What a click does: clicked(), then the url goes to the desktop's handler.
-  void aabn();
-
- signals:
-  void clicked();
+  // What a click does: the url goes to the desktop's handler.
+  void Aabn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +43,7 @@ class HyperlinkLabel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void setHot(bool hot);
+  void SaetHot(bool hot);
 
   QString caption_;
   QString captionHot_;

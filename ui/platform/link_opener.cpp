@@ -13,8 +13,8 @@ namespace {
 const char* const kSkemaer[] = {"http", "https", "mailto"};
 }  // namespace
 
-void AdresseAabner::registrer() {
-  for (const char* skema : kSkemaer) QDesktopServices::setUrlHandler(QString::fromLatin1(skema), this, "aabn");
+void AdresseAabner::Registrer() {
+  for (const char* skema : kSkemaer) QDesktopServices::setUrlHandler(QString::fromLatin1(skema), this, "Aabn");
   registreret_ = true;
 }
 
@@ -30,11 +30,11 @@ QString AdresseAabner::IngenProgramTekst(const QUrl& adresse) {
   return QStringLiteral("Der er intet program på denne computer, som kan åbne adressen:\n") + adresse.toString();
 }
 
-void AdresseAabner::fejl(const QUrl& adresse) {
+void AdresseAabner::Fejl(const QUrl& adresse) {
   VisBesked(QApplication::activeWindow(), IngenProgramTekst(adresse), QString(), BeskedIkon::Udraabstegn);
 }
 
-void AdresseAabner::aabn(const QUrl& adresse) {
+void AdresseAabner::Aabn(const QUrl& adresse) {
   const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (xdgOpen.isEmpty()) {
     // Qt looks for a browser of its own ($BROWSER, a few well-known ones) and says only
@@ -43,8 +43,8 @@ void AdresseAabner::aabn(const QUrl& adresse) {
     const QString skema = adresse.scheme();
     QDesktopServices::unsetUrlHandler(skema);
     const bool startet = QDesktopServices::openUrl(adresse);
-    QDesktopServices::setUrlHandler(skema, this, "aabn");
-    if (!startet) fejl(adresse);
+    QDesktopServices::setUrlHandler(skema, this, "Aabn");
+    if (!startet) Fejl(adresse);
     return;
   }
 
@@ -57,11 +57,11 @@ void AdresseAabner::aabn(const QUrl& adresse) {
   connect(proces, &QProcess::errorOccurred, this, [this, proces, adresse](QProcess::ProcessError e) {
     if (e != QProcess::FailedToStart) return;
     proces->deleteLater();
-    fejl(adresse);
+    Fejl(adresse);
   });
   connect(proces, &QProcess::finished, this, [this, proces, adresse](int kode, QProcess::ExitStatus status) {
     proces->deleteLater();
-    if (status == QProcess::NormalExit && kode != 0) fejl(adresse);
+    if (status == QProcess::NormalExit && kode != 0) Fejl(adresse);
   });
   proces->start();
 }

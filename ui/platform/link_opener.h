@@ -25,16 +25,16 @@ class AdresseAabner : public QObject {
 
   // The schemes the links use. Registers this opener with QDesktopServices for them, so
   // that QDesktopServices::openUrl reaches it (a test may register its own catcher later).
-  void registrer();
+  void Registrer();
 
   // The message shown when no program could open the address.
   static QString IngenProgramTekst(const QUrl& adresse);
 
  public slots:
-  void aabn(const QUrl& adresse);
+  void Aabn(const QUrl& adresse);
 
  private:
-  void fejl(const QUrl& adresse);
+  void Fejl(const QUrl& adresse);
 
   bool registreret_ = false;
 };

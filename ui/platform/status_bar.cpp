@@ -20,41 +20,41 @@ constexpr int kMellemrum = 1;
 constexpr int kIndrykning = 2;
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent, double heightTwips, std::span<const StatusPanel> panels)
-    : QWidget(parent), hoejdePx_(Px(heightTwips)), panels_(panels.begin(), panels.end()) {
+StatusBar::StatusBar(QWidget* parent, double hoejdeTwips, std::span<const StatusPanel> paneler)
+    : QWidget(parent), hoejdePx_(Px(hoejdeTwips)), paneler_(paneler.begin(), paneler.end()) {
   setFocusPolicy(Qt::NoFocus);
-  rects_.resize(panels_.size());
-  for (const StatusPanel& p : panels_) viste_.push_back(QString::fromUtf8(p.tekst));
+  rects_.resize(paneler_.size());
+  for (const StatusPanel& p : paneler_) viste_.push_back(QString::fromUtf8(p.tekst));
 
   // The clock wakes at most every ten seconds and always just after a new minute begins,
   // so the time panel turns over on time and a missed wake-up (a suspended machine) is
   // caught up soon.
   ur_.setSingleShot(true);
   ur_.setTimerType(Qt::CoarseTimer);
-  connect(&ur_, &QTimer::timeout, this, &StatusBar::opdaterUr);
-  opdaterUr();
+  connect(&ur_, &QTimer::timeout, this, &StatusBar::OpdaterUr);
+  OpdaterUr();
 
   if (parent) {
     parent->installEventFilter(this);
-    placerIForaelder();
+    PlacerIForaelder();
   }
 }
 
-bool StatusBar::setPanelText(int number, const QString& text) {
-  if (number < 1 || number > panelCount()) return false;
+bool StatusBar::SaetPanelTekst(int nummer, const QString& tekst) {
+  if (nummer < 1 || nummer > AntalPaneler()) return false;
   // A date or time panel keeps showing its clock.
-  if (panels_[number - 1].art == PanelArt::Tekst && viste_[number - 1] != text) vis(number - 1, text);
+  if (paneler_[nummer - 1].art == PanelArt::Tekst && viste_[nummer - 1] != tekst) Vis(nummer - 1, tekst);
   return true;
 }
 
-QString StatusBar::panelText(int number) const {
-  if (number < 1 || number > panelCount()) return {};
-  return viste_[number - 1];
+QString StatusBar::PanelTekst(int nummer) const {
+  if (nummer < 1 || nummer > AntalPaneler()) return {};
+  return viste_[nummer - 1];
 }
 
-QRect StatusBar::panelRect(int number) const {
-  if (number < 1 || number > panelCount()) return {};
-  return rects_[number - 1];
+QRect StatusBar::PanelBoks(int nummer) const {
+  if (nummer < 1 || nummer > AntalPaneler()) return {};
+  return rects_[nummer - 1];
 }
 
 QSize StatusBar::sizeHint() const { return QSize(parentWidget() ? parentWidget()->width() : 0, hoejdePx_); }
@@ -66,7 +66,7 @@ QString StatusBar::TimerOgMinutter(const QLocale& locale) {
   return format.trimmed();
 }
 
-void StatusBar::vis(int index, const QString& tekst) {
+void StatusBar::Vis(int index, const QString& tekst) {
   viste_[index] = tekst;
   update(rects_[index]);
   // A screen reader reads each panel by what it shows (ui/platform/accessibility.h); it is
@@ -79,40 +79,40 @@ void StatusBar::vis(int index, const QString& tekst) {
   QAccessible::updateAccessibility(&navn);
 }
 
-void StatusBar::opdaterUr() {
+void StatusBar::OpdaterUr() {
   const QDateTime nu = QDateTime::currentDateTime();
   const QLocale locale = QLocale::system();
   const QString dato = locale.toString(nu.date(), QLocale::ShortFormat);
   const QString tid = locale.toString(nu.time(), TimerOgMinutter(locale));
-  for (int i = 0; i < panels_.size(); ++i) {
-    const PanelArt art = panels_[i].art;
+  for (int i = 0; i < paneler_.size(); ++i) {
+    const PanelArt art = paneler_[i].art;
     if (art == PanelArt::Tekst) continue;
     const QString& ny = art == PanelArt::Dato ? dato : tid;
-    if (viste_[i] != ny) vis(i, ny);
+    if (viste_[i] != ny) Vis(i, ny);
   }
   const int tilNaesteMinut = 60000 - (nu.time().second() * 1000 + nu.time().msec()) + 20;
   ur_.start(std::min(tilNaesteMinut, 10000));
 }
 
-void StatusBar::placerIForaelder() {
+void StatusBar::PlacerIForaelder() {
   QWidget* p = parentWidget();
   setGeometry(0, p->height() - hoejdePx_, p->width(), hoejdePx_);
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) placerIForaelder();
+  if (watched == parentWidget() && event->type() == QEvent::Resize) PlacerIForaelder();
   return QWidget::eventFilter(watched, event);
 }
 
-void StatusBar::resizeEvent(QResizeEvent*) { beregnPaneler(); }
+void StatusBar::resizeEvent(QResizeEvent*) { BeregnPaneler(); }
 
-void StatusBar::beregnPaneler() {
-  const int n = static_cast<int>(panels_.size());
+void StatusBar::BeregnPaneler() {
+  const int n = static_cast<int>(paneler_.size());
   if (n == 0) return;
   const int total = width();
   int fast = 0;
   int fjedre = 0;
-  for (const StatusPanel& p : panels_) {
+  for (const StatusPanel& p : paneler_) {
     if (p.bredde == PanelBredde::Fast) {
       fast += Px(p.breddeTwips);
     } else {
@@ -127,8 +127,8 @@ void StatusBar::beregnPaneler() {
   int x = 0;
   for (int i = 0; i < n; ++i) {
     int w;
-    if (panels_[i].bredde == PanelBredde::Fast) {
-      w = Px(panels_[i].breddeTwips);
+    if (paneler_[i].bredde == PanelBredde::Fast) {
+      w = Px(paneler_[i].breddeTwips);
     } else {
       w = andel + (rest > 0 ? 1 : 0);
       if (rest > 0) --rest;
@@ -146,7 +146,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
   const QColor skygge = pal.color(QPalette::Dark);
   const QColor lys = pal.color(QPalette::Light);
   painter.setPen(pal.color(QPalette::WindowText));
-  for (int i = 0; i < panels_.size(); ++i) {
+  for (int i = 0; i < paneler_.size(); ++i) {
     // Each panel is drawn inside its share with a gap to the next one: an inset bevel, a
     // dark line at the top and left and a light one at the bottom and right.
     const QRect r = rects_[i].adjusted(0, kMellemrum, -kMellemrum, 0);
@@ -159,7 +159,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     painter.drawLine(r.topRight(), r.bottomRight());
     const QRect tekst = r.adjusted(kIndrykning, 1, -kIndrykning + 1, 0);
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(tekst, static_cast<int>(panels_[i].justering | Qt::AlignVCenter) | Qt::TextSingleLine,
+    painter.drawText(tekst, static_cast<int>(paneler_[i].justering | Qt::AlignVCenter) | Qt::TextSingleLine,
                      viste_[i]);
   }
 }

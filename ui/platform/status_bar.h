@@ -22,18 +22,18 @@ class StatusBar : public QWidget {
   Q_OBJECT
 
  public:
-  // The bar places itself along the bottom of parent, heightTwips high, with the panels of
-  // `panels` (status_panel.h).
-  StatusBar(QWidget* parent, double heightTwips, std::span<const StatusPanel> panels);
+  // The bar places itself along the bottom of parent, hoejdeTwips high, with the panels of
+  // `paneler` (status_panel.h).
+  StatusBar(QWidget* parent, double hoejdeTwips, std::span<const StatusPanel> paneler);
 
   // Panels are numbered from 1.
-  int panelCount() const { return static_cast<int>(panels_.size()); }
-  // Sets a panel's text; a number outside 1..panelCount() is ignored and returns false.
-  bool setPanelText(int number, const QString& text);
+  int AntalPaneler() const { return static_cast<int>(paneler_.size()); }
+  // Sets a panel's text; a number outside 1..AntalPaneler() is ignored and returns false.
+  bool SaetPanelTekst(int nummer, const QString& tekst);
   // What the panel shows now (for a date or time panel, the date or time).
-  QString panelText(int number) const;
+  QString PanelTekst(int nummer) const;
   // The panel's box in pixels of the bar.
-  QRect panelRect(int number) const;
+  QRect PanelBoks(int nummer) const;
 
   QSize sizeHint() const override;
 
@@ -47,14 +47,14 @@ class StatusBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void placerIForaelder();
-  void beregnPaneler();
-  void opdaterUr();
-  void vis(int index, const QString& tekst);  // what panel index (from 0) shows now
+  void PlacerIForaelder();
+  void BeregnPaneler();
+  void OpdaterUr();
+  void Vis(int index, const QString& tekst);  // what panel index (from 0) shows now
 
   int hoejdePx_;
-  QVector<StatusPanel> panels_;
-  QVector<QString> viste_;  // the text each panel shows
+  QVector<StatusPanel> paneler_;
+  QVector<QString> viste_;  // the tekst each panel shows
   QVector<QRect> rects_;
   QTimer ur_;
 };

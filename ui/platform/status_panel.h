@@ -7,7 +7,7 @@
 namespace vesparo {
 
 enum class PanelArt {
-  Tekst,  // a fixed text, which the program may replace (StatusBar::setPanelText)
+  Tekst,  // a fixed text, which the program may replace (StatusBar::SaetPanelTekst)
   Dato,   // the current date in the user's short format, kept current by the bar
   Tid,    // the current time, hours and minutes, kept current by the bar
 };

@@ -17,6 +17,9 @@ inline int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips
 
 inline double PxF(double twips) { return twips / kTwipsPerPixel; }
 
+// In single precision, as the main window's load step measures the screen.
+inline float PxSingle(float twips) { return twips / static_cast<float>(kTwipsPerPixel); }
+
 inline double Twips(double pixels) { return pixels * kTwipsPerPixel; }
 
 // A rectangle given as left, top, width, height in twips, in whole pixels.

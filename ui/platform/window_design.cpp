@@ -86,10 +86,10 @@ QWidget* NytBillede(const Kontrol& k, QWidget* i) {
 
 QWidget* NyFigur(const Kontrol& k, QWidget* i) {
   auto* figur = new CirkelShape(i);
-  figur->setLeft(static_cast<float>(k.left));
-  figur->setTop(static_cast<float>(k.top));
-  figur->setWidth(static_cast<float>(k.width));
-  figur->setHeight(static_cast<float>(k.height));
+  figur->SaetLeft(static_cast<float>(k.left));
+  figur->SaetTop(static_cast<float>(k.top));
+  figur->SaetWidth(static_cast<float>(k.width));
+  figur->SaetHeight(static_cast<float>(k.height));
   // A drawn shape lies beneath the controls of its container.
   figur->lower();
   return figur;
@@ -120,9 +120,9 @@ QWidget* NytLink(const Kontrol& k, QWidget* i) {
   auto* link = new HyperlinkLabel(i);
   link->setGeometry(PxRect(k.left, k.top, k.width, k.height));
   link->setFont(SkriftTil(k.skrift, i));
-  link->setFontHot(SkriftTil(k.skrift, i));
-  link->setCaption(U(k.tekst));
-  link->setCaptionHot(U(k.tekst));
+  link->SaetFontHot(SkriftTil(k.skrift, i));
+  link->SaetCaption(U(k.tekst));
+  link->SaetCaptionHot(U(k.tekst));
   return link;
 }
 
@@ -190,14 +190,14 @@ Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design) {
     QWidget* i = *d.i == '\0' ? klient : k[d.i];
     QWidget* w = NyKontrol(d, i);
     w->setObjectName(Objektnavn(d));
-    k.tilfoej(w->objectName(), w);
+    k.Tilfoej(w->objectName(), w);
   }
   return k;
 }
 
 void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere) {
   for (const Skyder& s : skydere) {
-    auto* bar = k.hent<QScrollBar>(s.navn);
+    auto* bar = k.Hent<QScrollBar>(s.navn);
     bar->setRange(s.minimum, s.maksimum);
     bar->setSingleStep(s.pil);
     bar->setPageStep(s.side);

@@ -142,12 +142,12 @@ class Kontroller {
   QWidget* operator[](const char* navn) const { return Find(QString::fromUtf8(navn)); }
   QWidget* operator[](const QString& navn) const { return Find(navn); }
   template <class T>
-  T* hent(const char* navn) const {
+  T* Hent(const char* navn) const {
     T* w = qobject_cast<T*>(operator[](navn));
     if (!w) ForkertArt(navn, T::staticMetaObject.className());
     return w;
   }
-  void tilfoej(const QString& navn, QWidget* w) { efterNavn_.insert(navn, w); }
+  void Tilfoej(const QString& navn, QWidget* w) { efterNavn_.insert(navn, w); }
 
  private:
   QWidget* Find(const QString& navn) const;

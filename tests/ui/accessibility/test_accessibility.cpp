@@ -2,6 +2,7 @@
 // the program installs them: each control's role and name, the status bar's six panels with
 // the texts they show, and the links, which are links named by their captions whose action
 // opens their addresses as a click does.
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 #include "tests/support/windows.h"
@@ -20,7 +21,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <memory>
+#include <optional>
 
 using namespace vesparo;
 using R = QAccessible::Role;
@@ -38,40 +39,41 @@ QString Rollenavn(QAccessible::Role r) {
 class TestAccessibility : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> hoved_;
-  test::UrlOpfanger opfanger_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
+  test::UrlCatcher opfanger_;
 
   StatusBar* Statuslinje() { return hoved_->findChild<StatusBar*>(QStringLiteral("StatusBar1")); }
 
  private slots:
   void initTestCase() {
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
     // Every window the menus open, as they open them. The About window is modal when the
     // menu opens it; shown here without its modal loop, it is the same window.
-    QVERIFY(VisDialogKalibrering(hoved_.get()));
-    QVERIFY(VisSaadan(hoved_.get()));
-    QVERIFY(VisGrundlag(hoved_.get()));
-    auto* om = new frmOm(hoved_.get());
+    QVERIFY(VisDialogKalibrering(hoved_));
+    QVERIFY(VisSaadan(hoved_));
+    QVERIFY(VisGrundlag(hoved_));
+    auto* om = new frmOm(hoved_);
     om->setAttribute(Qt::WA_DeleteOnClose);
     om->show();
     for (const char* navn : {"DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
-      QVERIFY2(test::AabentVindue(QString::fromLatin1(navn)), navn);
-      QVERIFY(QTest::qWaitForWindowExposed(test::AabentVindue(QString::fromLatin1(navn))));
+      QVERIFY2(test::OpenWindow(QString::fromLatin1(navn)), navn);
+      QVERIFY(QTest::qWaitForWindowExposed(test::OpenWindow(QString::fromLatin1(navn))));
     }
     // The desktop's handlers stand in for the browser and the mail program; they replace
     // the program's own opener for the schemes of the links.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "aabn");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "Open");
   }
 
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    test::LukAndreVinduer(hoved_.get());
-    hoved_.reset();
-    test::KoerUdskudteSletninger();
+    test::CloseOtherWindows(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
+    test::RunDeferredDeletes();
   }
 
   void everyControlHasItsRoleAndName_data() {
@@ -174,7 +176,7 @@ class TestAccessibility : public QObject {
     QFETCH(QString, kontrol);
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, navn);
-    QWidget* v = test::AabentVindue(vindue);
+    QWidget* v = test::OpenWindow(vindue);
     QVERIFY(v);
     QAccessibleInterface* i = nullptr;
     if (QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol)) {
@@ -228,7 +230,7 @@ class TestAccessibility : public QObject {
     QVERIFY2(laest[5] == l.toString(nu.time(), format) || laest[5] == l.toString(lige.time(), format),
              qPrintable(laest[5]));
     // A panel's text as the window wrote it is what a reader hears.
-    for (int n = 1; n <= 6; ++n) QCOMPARE(laest[n - 1], bar->panelText(n));
+    for (int n = 1; n <= 6; ++n) QCOMPARE(laest[n - 1], bar->PanelTekst(n));
   }
 
   void aLinkIsALinkWhoseActionOpensItsAddress_data() {
@@ -251,9 +253,9 @@ class TestAccessibility : public QObject {
     QVERIFY(!i->state().focusable);
     QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     QCOMPARE(i->text(QAccessible::Description), url);
-    opfanger_.aabnet.clear();
+    opfanger_.opened.clear();
     handling->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(opfanger_.aabnet, QList<QUrl>{QUrl(url)});
+    QCOMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
   }
 
   void theWindowsAreChildrenOfTheApplication() {

@@ -3,6 +3,7 @@
 // colour most of its pixels have) and its text (the pixel that stands out most from the
 // field) is measured as WCAG defines it. At least 4.5:1 is required.
 #include "tests/support/colour_schemes.h"
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
 #include "ui/info/frm_om.h"
@@ -18,7 +19,7 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <memory>
+#include <optional>
 
 using namespace vesparo;
 
@@ -52,13 +53,15 @@ QString Hex(QRgb c) { return QColor(c).name(); }
 class TestContrast : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
 
  private slots:
   void cleanup() {
-    test::LukAndreVinduer(hoved_.get());
-    hoved_.reset();
-    test::KoerUdskudteSletninger();
+    test::CloseOtherWindows(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
+    test::RunDeferredDeletes();
   }
 
   void everyTextReads_data() {
@@ -68,22 +71,21 @@ class TestContrast : public QObject {
     const QPalette lys = QApplication::style()->standardPalette();
     for (const char* v : {"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"}) {
       QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
-      QTest::addRow("dark %s", v) << test::MoerkPalet() << QString::fromLatin1(v);
+      QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
     }
   }
   void everyTextReads() {
     QFETCH(QPalette, palet);
     QFETCH(QString, vindue);
     QApplication::setPalette(palet);
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
-    QWidget* w = hoved_.get();
-    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_.get());
-    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_.get());
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
+    QWidget* w = hoved_;
+    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_);
+    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_);
     if (vindue == QLatin1String("frmOm")) {
       // Shown without the modal loop the menu runs it in; the same window.
-      w = new frmOm(hoved_.get());
+      w = new frmOm(hoved_);
       w->setAttribute(Qt::WA_DeleteOnClose);
       w->show();
     }

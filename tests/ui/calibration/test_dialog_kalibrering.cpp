@@ -28,12 +28,12 @@ using vesparo::DialogKalibrering;
 
 namespace {
 
-using vesparo::test::FriskLaesning;
-using vesparo::test::IniFil;
-using vesparo::test::IniMedKalibrering;
-using vesparo::test::KlikMenulinje;
-using vesparo::test::LaesIni;
-using vesparo::test::SkrivIni;
+using vesparo::test::FreshRead;
+using vesparo::test::IniFile;
+using vesparo::test::IniWithCalibration;
+using vesparo::test::ClickMenuBarEntry;
+using vesparo::test::ReadIni;
+using vesparo::test::WriteIni;
 
 // The exact single-precision result, not Qt's fuzzy float comparison.
 #define COMPARE_EXACT(actual, expected)                                                 \
@@ -70,7 +70,7 @@ class TestDialogKalibrering : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(IniFil());
+    QFile::remove(IniFile());
     owner_ = new QWidget;
     owner_->resize(400, 300);
     owner_->show();
@@ -84,7 +84,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(vesparo::DeltInstans<DialogKalibrering>().isNull());
   }
 
-  void geometri_data() {
+  void geometryOfCircleAndBar_data() {
     QTest::addColumn<float>("W");
     QTest::addColumn<float>("H");
     QTest::addColumn<float>("diameter");
@@ -106,7 +106,7 @@ class TestDialogKalibrering : public QObject {
         << QRectF(250, 8000, 7306, 255);
   }
 
-  void geometri() {
+  void geometryOfCircleAndBar() {
     QFETCH(float, W);
     QFETCH(float, H);
     QFETCH(float, diameter);
@@ -123,7 +123,7 @@ class TestDialogKalibrering : public QObject {
     COMPARE_EXACT(g.barHeight, bar.height());
   }
 
-  void vinduet() {
+  void theWindowAndItsKind() {
     DialogKalibrering* d = Aabn();
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Kalibrering af lækagehullets størrelse på skærmen"));
@@ -178,7 +178,7 @@ class TestDialogKalibrering : public QObject {
   }
 
   // A work area away from 0,0: the primary screen right of another, a panel at the top.
-  void centreretIArbejdsomraadet() {
+  void centredInTheWorkArea() {
     const QRect omraade(1280, 32, 1024, 736);
     vesparo::SaetArbejdsomraadeForTest(omraade);
     DialogKalibrering* d = Aabn();
@@ -188,7 +188,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(qAbs(d->y() + (d->height() + 25) / 2 - omraade.center().y()) <= 1);
   }
 
-  void fokusBliverPaaBaren() {
+  void focusStaysOnTheBar() {
     DialogKalibrering* d = Aabn();
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
@@ -199,7 +199,7 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(Cirkel(d)->focusPolicy(), Qt::NoFocus);
   }
 
-  void ingentingGemt() {
+  void nothingStoredOpensAtTheDefault() {
     DialogKalibrering* d = Aabn();
     QCOMPARE(Bar(d)->value(), 1000);
     KontrollerCirkel(d, 1000);
@@ -213,10 +213,10 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(d->BarTwips().left(), 250.0);
     QCOMPARE(Bar(d)->geometry(), vesparo::PxRect(250, H - 1000, W - 500, 255));
     QVERIFY(d->Klientflade()->rect().contains(Bar(d)->geometry()));
-    QVERIFY(!QFile::exists(IniFil()));  // opening writes nothing
+    QVERIFY(!QFile::exists(IniFile()));  // opening writes nothing
   }
 
-  void gemtVaerdiLaesesVedAabning_data() {
+  void storedValueIsReadOnOpening_data() {
     QTest::addColumn<QByteArray>("gemt");
     QTest::addColumn<int>("position");
     QTest::newRow("5669") << QByteArray("5669") << 5669;
@@ -227,10 +227,10 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("a half goes to the even neighbour, up") << QByteArray("1001,5") << 1002;
   }
 
-  void gemtVaerdiLaesesVedAabning() {
+  void storedValueIsReadOnOpening() {
     QFETCH(QByteArray, gemt);
     QFETCH(int, position);
-    SkrivIni(IniMedKalibrering(gemt));
+    WriteIni(IniWithCalibration(gemt));
     vesparo::test::MessageCatcher beskeder;
     DialogKalibrering* d = Aabn();
     QCOMPARE(beskeder.count(), 0);
@@ -238,7 +238,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(d, static_cast<float>(position));
   }
 
-  void pileOgSideTrin_data() {
+  void arrowAndPageSteps_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<int>("trin");
     QTest::newRow("right arrow") << int(Qt::Key_Right) << 10;
@@ -249,7 +249,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("page up") << int(Qt::Key_PageUp) << -10;
   }
 
-  void pileOgSideTrin() {
+  void arrowAndPageSteps() {
     QFETCH(int, tast);
     QFETCH(int, trin);
     DialogKalibrering* d = Aabn();
@@ -264,7 +264,7 @@ class TestDialogKalibrering : public QObject {
              centrum);
   }
 
-  void museklik_data() {
+  void mouseClicks_data() {
     QTest::addColumn<double>("andel");  // where along the bar, 0 to 1
     QTest::addColumn<int>("trin");
     QTest::newRow("right arrow button") << 0.995 << 10;
@@ -272,7 +272,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("trough right of the thumb") << 0.75 << 10;
   }
 
-  void museklik() {
+  void mouseClicks() {
     QFETCH(double, andel);
     QFETCH(int, trin);
     DialogKalibrering* d = Aabn();
@@ -283,7 +283,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(d, static_cast<float>(1000 + trin));
   }
 
-  void pilTilYderpunkterne() {
+  void arrowsStopAtTheEnds() {
     DialogKalibrering* d = Aabn();
     QScrollBar* bar = Bar(d);
     QTest::keyClick(bar, Qt::Key_Home);
@@ -297,7 +297,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(d, 8000);
   }
 
-  void traekketTommelfingerFlytterCirklen() {
+  void draggedThumbMovesTheCircle() {
     DialogKalibrering* d = Aabn();
     QScrollBar* bar = Bar(d);
     QSignalSpy flyttet(bar, &QScrollBar::sliderMoved);
@@ -309,7 +309,7 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(bar->value(), 3210);
   }
 
-  void storCirkelLiggerUnderBaren() {
+  void largeCircleLiesBeneathTheBar() {
     DialogKalibrering* d = Aabn();
     QScrollBar* bar = Bar(d);
     bar->setValue(8000);
@@ -325,7 +325,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(tom.pixelColor(tom.width() / 2, tom.height() / 3) != CirkelShape::kFyld);
   }
 
-  void kalibrerGemmerOgLukker_data() {
+  void kalibrerStoresAndCloses_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("5669") << 5669 << QStringLiteral("5669");
@@ -333,7 +333,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("8000") << 8000 << QStringLiteral("8000");
   }
 
-  void kalibrerGemmerOgLukker() {
+  void kalibrerStoresAndCloses() {
     QFETCH(int, position);
     QFETCH(QString, tekst);
     DialogKalibrering* d = Aabn();
@@ -341,7 +341,7 @@ class TestDialogKalibrering : public QObject {
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
     Bar(d)->setValue(position);
-    KlikMenulinje(d, "Kalibrer");
+    ClickMenuBarEntry(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
     // The owner is the active window again, ready to redraw at the new scale.
     QTRY_COMPARE(QApplication::activeWindow(), owner_);
@@ -349,7 +349,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(vagt.isNull());  // unloaded, not just hidden
 
     QCOMPARE(vesparo::LaesKalibrering(), tekst);
-    QCOMPARE(FriskLaesning(), tekst);
+    QCOMPARE(FreshRead(), tekst);
 
     // The next Show creates the dialog afresh from the stored value.
     DialogKalibrering* igen = Aabn();
@@ -357,7 +357,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(igen, static_cast<float>(position));
   }
 
-  void kalibrerMedAltK() {
+  void kalibrerWithAltK() {
     DialogKalibrering* d = Aabn();
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
@@ -367,32 +367,32 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(vesparo::LaesKalibrering(), QStringLiteral("4321"));
   }
 
-  void lukkeboksenGemmerIntet() {
-    SkrivIni(IniMedKalibrering("1234"));
-    const QByteArray foer = LaesIni();
+  void closeBoxStoresNothing() {
+    WriteIni(IniWithCalibration("1234"));
+    const QByteArray foer = ReadIni();
     DialogKalibrering* d = Aabn();
     QTest::keyClick(Bar(d), Qt::Key_Right);
     Bar(d)->setValue(3000);
     QVERIFY(d->close());  // what the close box does
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
-    QCOMPARE(LaesIni(), foer);
+    QCOMPARE(ReadIni(), foer);
     QCOMPARE(vesparo::LaesKalibrering(), QStringLiteral("1234"));
 
     DialogKalibrering* igen = Aabn();
     QCOMPARE(Bar(igen)->value(), 1234);
   }
 
-  void andenVisningBeholderPositionen() {
+  void secondShowKeepsThePosition() {
     DialogKalibrering* d = Aabn();
     Bar(d)->setValue(2500);
     QWidget* anden = vesparo::VisDialogKalibrering(owner_);
     QCOMPARE(anden, static_cast<QWidget*>(d));
     QCOMPARE(Bar(d)->value(), 2500);
     KontrollerCirkel(d, 2500);
-    QVERIFY(!QFile::exists(IniFil()));
+    QVERIFY(!QFile::exists(IniFile()));
   }
 
-  void ejerenKanBrugesImens() {
+  void ownerStaysUsableMeanwhile() {
     // Modeless: the owner's controls still take input while the dialog is open.
     auto* ejerBar = new QScrollBar(Qt::Horizontal, owner_);
     ejerBar->setGeometry(10, 10, 200, 17);
@@ -405,7 +405,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(ejerBar->value() > 0);
   }
 
-  void hjaelp() {
+  void hjaelpShowsItsMessage() {
     // The separators exactly as written: two line feeds, then two CR LF pairs.
     const QString raa = DialogKalibrering::HjaelpTekst();
     QCOMPARE(raa.count(QChar(10)), 4);
@@ -415,7 +415,7 @@ class TestDialogKalibrering : public QObject {
 
     DialogKalibrering* d = Aabn();
     vesparo::test::MessageCatcher beskeder;
-    KlikMenulinje(d, "Hjælp");
+    ClickMenuBarEntry(d, "Hjælp");
     QTRY_COMPARE(beskeder.count(), 1);
     const vesparo::test::CaughtMessage& m = beskeder.messages().first();
     QCOMPARE(m.title, QStringLiteral("Kalibrering af lækagehulsdiameter!"));
@@ -433,10 +433,10 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(m.modality, Qt::ApplicationModal);
     // Help stores nothing and leaves the dialog open.
     QCOMPARE(vesparo::AabenInstans<DialogKalibrering>(), d);
-    QVERIFY(!QFile::exists(IniFil()));
+    QVERIFY(!QFile::exists(IniFile()));
   }
 
-  void hjaelpMedAltAe() {
+  void hjaelpWithAltAe() {
     DialogKalibrering* d = Aabn();
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
@@ -446,7 +446,7 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(beskeder.messages().first().title, DialogKalibrering::HjaelpTitel());
   }
 
-  void ubrugeligGemtVaerdi_data() {
+  void unusableStoredValue_data() {
     QTest::addColumn<QByteArray>("gemt");
     QTest::newRow("letters") << QByteArray("abc");
     QTest::newRow("empty") << QByteArray("");
@@ -456,10 +456,10 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("beyond 16 bits") << QByteArray("40000");
   }
 
-  void ubrugeligGemtVaerdi() {
+  void unusableStoredValue() {
     QFETCH(QByteArray, gemt);
-    SkrivIni(IniMedKalibrering(gemt));
-    const QByteArray foer = LaesIni();
+    WriteIni(IniWithCalibration(gemt));
+    const QByteArray foer = ReadIni();
     const QString tekst = vesparo::LaesKalibrering();
 
     vesparo::test::MessageCatcher beskeder;
@@ -476,22 +476,22 @@ class TestDialogKalibrering : public QObject {
     // The dialog opens at the default and leaves the file alone until Kalibrer.
     QCOMPARE(Bar(d)->value(), 1000);
     KontrollerCirkel(d, 1000);
-    QCOMPARE(LaesIni(), foer);
+    QCOMPARE(ReadIni(), foer);
     QVERIFY(d->close());
-    QCOMPARE(LaesIni(), foer);
+    QCOMPARE(ReadIni(), foer);
 
     // The user's next calibration replaces the entry.
     d = Aabn();
     QCOMPARE(beskeder.count(), 2);
     Bar(d)->setValue(1500);
-    KlikMenulinje(d, "Kalibrer");
-    QCOMPARE(FriskLaesning(), QStringLiteral("1500"));
+    ClickMenuBarEntry(d, "Kalibrer");
+    QCOMPARE(FreshRead(), QStringLiteral("1500"));
   }
 
-  void fejlendeGemningHoldesAaben() {
+  void failedStoreKeepsTheDialogOpen() {
     // A file where the settings folder should be: no write can succeed, even for root.
-    QFile::remove(IniFil());
-    const QString mappe = QFileInfo(IniFil()).path();
+    QFile::remove(IniFile());
+    const QString mappe = QFileInfo(IniFile()).path();
     QDir(mappe).removeRecursively();
     {
       QFile blokering(mappe);
@@ -501,7 +501,7 @@ class TestDialogKalibrering : public QObject {
     DialogKalibrering* d = Aabn();
     QCOMPARE(beskeder.count(), 0);
     Bar(d)->setValue(2222);
-    KlikMenulinje(d, "Kalibrer");
+    ClickMenuBarEntry(d, "Kalibrer");
     QTRY_COMPARE(beskeder.count(), 1);
     const vesparo::test::CaughtMessage& m = beskeder.messages().first();
     QVERIFY(m.text.startsWith(QStringLiteral("Kalibreringen kunne ikke gemmes")));

@@ -1,6 +1,7 @@
 // The whole road of a calibration: from the main window's menu to the dialog, Kalibrer, and
 // back to the main window, whose hole is then drawn at the new scale.
 #include "settings/settings_store.h"
+#include "tests/support/main_window.h"
 #include "tests/support/menu_bar.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/settings_file.h"
@@ -8,7 +9,6 @@
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/circle_shape.h"
-#include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 
 #include <QAction>
@@ -29,26 +29,21 @@ QAction* MenuKalibrer(frmVesparoMain& w) {
 
 }  // namespace
 
-using vesparo::test::FriskLaesning;
-using vesparo::test::IniFil;
-using vesparo::test::KlikMenulinje;
+using vesparo::test::FreshRead;
+using vesparo::test::IniFile;
+using vesparo::test::ClickMenuBarEntry;
 
 class TestKalibreringHovedvindue : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    // A 1024 x 768 screen: no resolution warning at start.
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520});
-  }
+  void init() { QFile::remove(IniFile()); }
 
-  void init() { QFile::remove(IniFil()); }
-
-  void kalibrerTegnerHulletIRigtigStoerrelse() {
+  void kalibrerDrawsTheHoleAtItsRealSize() {
     vesparo::test::MessageCatcher beskeder;
-    frmVesparoMain w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const vesparo::test::StartedMainWindow hoved;
+    frmVesparoMain& w = *hoved;
+    QVERIFY(w.isActiveWindow());
     auto* hul = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
     auto* shape = w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"));
     QVERIFY(hul && shape);
@@ -72,7 +67,7 @@ class TestKalibreringHovedvindue : public QObject {
 
     auto* bar = d->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"));
     bar->setValue(5669);
-    KlikMenulinje(d, "Kalibrer");
+    ClickMenuBarEntry(d, "Kalibrer");
     QVERIFY(!vesparo::AabenInstans<DialogKalibrering>());
 
     // The main window becomes active again and redraws the hole at the new scale.
@@ -81,13 +76,13 @@ class TestKalibreringHovedvindue : public QObject {
     QCOMPARE(shape->Height(), 5669.0f);
     QCOMPARE(beskeder.count(), 0);
 
-    QCOMPARE(FriskLaesning(), QStringLiteral("5669"));  // what the next run reads
+    QCOMPARE(FreshRead(), QStringLiteral("5669"));  // what the next run reads
   }
 
-  void lukkeboksenLaderTegningenVaere() {
-    frmVesparoMain w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+  void closeBoxLeavesTheDrawingAsItWas() {
+    const vesparo::test::StartedMainWindow hoved;
+    frmVesparoMain& w = *hoved;
+    QVERIFY(w.isActiveWindow());
     auto* hul = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
     auto* shape = w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"));
     hul->setValue(1000);
@@ -101,7 +96,7 @@ class TestKalibreringHovedvindue : public QObject {
     QVERIFY(d->close());
     QTRY_VERIFY(w.isActiveWindow());
     QCOMPARE(shape->Width(), 1000.0f);
-    QVERIFY(!QFile::exists(IniFil()));
+    QVERIFY(!QFile::exists(IniFile()));
   }
 };
 

@@ -27,9 +27,9 @@ using namespace vesparo;
 
 namespace {
 
-using test::AntalVinduer;
-using test::KoerUdskudteSletninger;
-using test::LukAndreVinduer;
+using test::WindowCount;
+using test::RunDeferredDeletes;
+using test::CloseOtherWindows;
 
 // Runs `mens` while the modal About window is open (from inside its event loop), then
 // closes it if `mens` left it open, so that a failed check can never hang the test.
@@ -104,16 +104,16 @@ class TestInfoWindows : public QObject {
   }
 
   void cleanup() {
-    LukAndreVinduer(ejer_);
+    CloseOtherWindows(ejer_);
     delete ejer_;
     ejer_ = nullptr;
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     SaetSkaermForTest(std::nullopt);
   }
 
   // ---- Pictures
 
-  void ikonfiler_data() {
+  void iconFiles_data() {
     QTest::addColumn<QString>("sti");
     QTest::addColumn<QVector<int>>("forventet");  // size, colours per image
     QTest::newRow("spørgsmålstegn") << ":/info/question.ico" << QVector<int>{32, 16, 32, 8, 32, 2};
@@ -123,7 +123,7 @@ class TestInfoWindows : public QObject {
     QTest::newRow("advarsel") << ":/info/attention.ico" << QVector<int>{32, 16};
   }
 
-  void ikonfiler() {
+  void iconFiles() {
     QFETCH(QString, sti);
     QFETCH(QVector<int>, forventet);
     InitResources();
@@ -144,7 +144,7 @@ class TestInfoWindows : public QObject {
     }
   }
 
-  void referencesiden() {
+  void referencePage() {
     InitResources();
     QFile f(QStringLiteral(":/info/reference_page.png"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -221,7 +221,7 @@ class TestInfoWindows : public QObject {
     QVERIFY(QFontMetrics(knap->font()).horizontalAdvance(knap->text()) < knap->width() - 8);
   }
 
-  void saadanRiller() {
+  void saadanEtchedRules() {
     auto* w = qobject_cast<frmSaadan*>(VisSaadan(ejer_));
     QCOMPARE(w->findChildren<LinjeKontrol*>().size(), 7);
     for (int i = 0; i < 7; ++i) QVERIFY(w->findChild<LinjeKontrol*>(IndekseretNavn("Line1", i)));
@@ -254,13 +254,13 @@ class TestInfoWindows : public QObject {
     QVERIFY(bild.pixelColor(Px(9960) + 5, Px(1200)) != graa);
   }
 
-  void saadanCentreret() {
+  void saadanIsCentred() {
     QWidget* w = VisSaadan(ejer_);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(PaaMidten(w));
   }
 
-  void saadanTaster_data() {
+  void saadanKeys_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<bool>("lukker");
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
@@ -269,28 +269,28 @@ class TestInfoWindows : public QObject {
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
   }
 
-  void saadanTaster() {
+  void saadanKeys() {
     QFETCH(int, tast);
     QFETCH(bool, lukker);
     QPointer<QWidget> w = VisSaadan(ejer_);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::keyClick(w->focusWidget(), static_cast<Qt::Key>(tast));
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QCOMPARE(w.isNull(), lukker);  // closed means unloaded: the instance is gone
     QCOMPARE(AabenInstans<frmSaadan>() != nullptr, !lukker);
   }
 
-  void enInstansAfHver_data() {
+  void oneInstanceOfEach_data() {
     QTest::addColumn<int>("vindue");
     QTest::newRow("frmSaadan") << 0;
     QTest::newRow("frmGrundlag") << 1;
   }
 
-  void enInstansAfHver() {
+  void oneInstanceOfEach() {
     QFETCH(int, vindue);
     const auto vis = [&] { return vindue == 0 ? VisSaadan(ejer_) : VisGrundlag(ejer_); };
     const auto antal = [&] {
-      return vindue == 0 ? AntalVinduer<frmSaadan>() : AntalVinduer<frmGrundlag>();
+      return vindue == 0 ? WindowCount<frmSaadan>() : WindowCount<frmGrundlag>();
     };
     QPointer<QWidget> foerste = vis();
     QVERIFY(foerste && foerste->isVisible());
@@ -301,7 +301,7 @@ class TestInfoWindows : public QObject {
     QTest::mouseClick(vindue == 0 ? qobject_cast<frmSaadan*>(foerste.data())->Command2()
                                   : qobject_cast<frmGrundlag*>(foerste.data())->Command1(),
                       Qt::LeftButton);
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(foerste.isNull());
     QCOMPARE(antal(), 0);
 
@@ -309,14 +309,14 @@ class TestInfoWindows : public QObject {
     QVERIFY(anden && anden->isVisible());
     QCOMPARE(antal(), 1);
     anden->close();
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(anden.isNull());
     QCOMPARE(antal(), 0);
   }
 
   // ---- Basis window
 
-  void grundlagGeometri_data() {
+  void grundlagGeometry_data() {
     QTest::addColumn<int>("bredde");  // screen in pixels
     QTest::addColumn<int>("hoejde");
     QTest::addColumn<float>("sideBredde");
@@ -329,7 +329,7 @@ class TestInfoWindows : public QObject {
     QTest::newRow("1920 x 1080") << 1920 << 1080 << 28800.0f << 19200.0f << -3340.0f;
   }
 
-  void grundlagGeometri() {
+  void grundlagGeometry() {
     QFETCH(int, bredde);
     QFETCH(int, hoejde);
     QFETCH(float, sideBredde);
@@ -390,21 +390,21 @@ class TestInfoWindows : public QObject {
     QVERIFY(boern.indexOf(side) < boern.indexOf(w->Command1()));
   }
 
-  void grundlagHoldesSinGeometriVedNyVisning() {
+  void grundlagKeepsItsGeometryWhenShownAgain() {
     auto* w = qobject_cast<frmGrundlag*>(VisGrundlag(ejer_));
     QCOMPARE(w->Geometri().sideTop, 940.0f);
     SaetSkaermForTest(SkaermTwips{19200, 12000});  // 1280 x 800
     QCOMPARE(VisGrundlag(ejer_), w);               // brought to the front, not loaded again
     QCOMPARE(w->Geometri().sideTop, 940.0f);
     w->close();
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     w = qobject_cast<frmGrundlag*>(VisGrundlag(ejer_));  // a new load, the new screen
     QCOMPARE(w->Geometri().sideTop, -1140.0f);
   }
 
   // ---- About window
 
-  void omTekster() {
+  void omTexts() {
     QString titel, version, navn, advarsel, ophavsret, beskrivelse;
     bool fedOphavsret = false, fedNavn = false;
     bool fokusPaaOK = false, erModal = false, paaMidten = false, fastStoerrelse = false;
@@ -440,12 +440,12 @@ class TestInfoWindows : public QObject {
     QVERIFY(erModal);
     QVERIFY(paaMidten);
     QVERIFY(fastStoerrelse);
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(!AabenInstans<frmOm>());
   }
 
   // Every text of the About window is fully visible in its label at its font.
-  void omTeksterPasser() {
+  void omTextsFit() {
     QStringList for_store;
     MensOmErAaben(ejer_, [&](frmOm* om) {
       for (QLabel* l : om->findChildren<QLabel*>()) {
@@ -482,7 +482,7 @@ class TestInfoWindows : public QObject {
     QVERIFY(hjoerne != bag);                                // the sunken border
   }
 
-  void omTaster_data() {
+  void omKeys_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<bool>("paaSysInfo");
     QTest::addColumn<bool>("lukker");
@@ -492,7 +492,7 @@ class TestInfoWindows : public QObject {
     QTest::newRow("Enter på System Info") << int(Qt::Key_Return) << true << false;
   }
 
-  void omTaster() {
+  void omKeys() {
     QFETCH(int, tast);
     QFETCH(bool, paaSysInfo);
     QFETCH(bool, lukker);
@@ -512,7 +512,7 @@ class TestInfoWindows : public QObject {
 
   // The button hands over to the launcher, which finds no tool on the empty PATH of this
   // test and says so; the About window stays open.
-  void omSysInfoLukkerIkke() {
+  void omSysInfoDoesNotClose() {
     test::MessageCatcher beskeder;
     bool aabenEfterAltS = false, aabenEfterKlik = false;
     int beskederEfterAltS = -1, beskederEfterKlik = -1;
@@ -537,7 +537,7 @@ class TestInfoWindows : public QObject {
 
   // On a desktop whose work area starts away from 0,0 (a primary screen right of another,
   // a panel at the top), the how-to and About windows open in its middle all the same.
-  void centreretIArbejdsomraadet() {
+  void centredInTheWorkArea() {
     const QRect omraade(1280, 32, 1024, 736);
     SaetArbejdsomraadeForTest(omraade);
     const auto paaMidten = [&](const QWidget* w) {
@@ -556,7 +556,7 @@ class TestInfoWindows : public QObject {
 
   // Minimised and chosen again from the menu, the basis window comes back maximised, as it
   // was.
-  void grundlagKommerTilbageMaksimeret() {
+  void grundlagComesBackMaximised() {
     QWidget* w = VisGrundlag(ejer_);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(w->isMaximized());
@@ -569,8 +569,8 @@ class TestInfoWindows : public QObject {
 
   // The About window's texts are black as designed on the light window, and take the
   // scheme's text colour where black would not read on a dark one.
-  void omTeksterLaesesIMoerktTema() {
-    const QPalette moerk = test::MoerkPalet();
+  void omTextsReadInADarkScheme() {
+    const QPalette moerk = test::DarkPalette();
     QStringList lyst, moerkt;
     const auto maal = [](QStringList& ud) {
       return [&ud](frmOm* om) {
@@ -594,17 +594,17 @@ class TestInfoWindows : public QObject {
     }
   }
 
-  void omEnInstans() {
+  void omHasOneInstance() {
     QPointer<frmOm> foerste;
     int antalEfterAndenVisning = -1;
     MensOmErAaben(ejer_, [&](frmOm* om) {
       foerste = om;
       VisOm(ejer_);  // returns at once: the window is open already
-      antalEfterAndenVisning = AntalVinduer<frmOm>();
+      antalEfterAndenVisning = WindowCount<frmOm>();
       QTest::mouseClick(om->cmdOK(), Qt::LeftButton);
     });
     QCOMPARE(antalEfterAndenVisning, 1);
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(foerste.isNull());  // unloaded
 
     bool ny = false;

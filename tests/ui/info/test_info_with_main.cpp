@@ -1,8 +1,10 @@
 // The information windows opened from the main window's help menu: the About window keeps
 // the main window from taking input until it closes, the how-to and basis windows leave
 // the sliders usable, and a second menu choice never makes a second window.
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
+#include "tests/support/windows.h"
 #include "ui/info/frm_grundlag.h"
 #include "ui/info/frm_om.h"
 #include "ui/info/frm_saadan.h"
@@ -15,16 +17,15 @@
 #include <QTimer>
 
 #include <memory>
-
-#include "tests/support/windows.h"
+#include <optional>
 
 using namespace vesparo;
 
 namespace {
 
-using test::AntalVinduer;
-using test::KoerUdskudteSletninger;
-using test::LukAndreVinduer;
+using test::WindowCount;
+using test::RunDeferredDeletes;
+using test::CloseOtherWindows;
 
 }  // namespace
 
@@ -33,7 +34,8 @@ class TestInfoWithMain : public QObject {
 
  private:
   std::unique_ptr<test::MessageCatcher> beskeder_;
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
 
   QAction* Menupunkt(const char* navn) { return hoved_->findChild<QAction*>(QString::fromUtf8(navn)); }
   QScrollBar* Skyder() { return hoved_->findChild<QScrollBar*>(QStringLiteral("HScrollØ")); }
@@ -43,7 +45,7 @@ class TestInfoWithMain : public QObject {
   // window's platform window, so that a modal window blocks it as it blocks the user.
   void KlikHoejrePil() {
     QScrollBar* s = Skyder();
-    const QPoint p = s->mapTo(hoved_.get(), QPoint(s->width() - 4, s->height() / 2));
+    const QPoint p = s->mapTo(hoved_, QPoint(s->width() - 4, s->height() / 2));
     QTest::mouseClick(hoved_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
   }
 
@@ -57,28 +59,28 @@ class TestInfoWithMain : public QObject {
  private slots:
   void init() {
     beskeder_ = std::make_unique<test::MessageCatcher>();
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
     QVERIFY(Skyder());
     QCOMPARE(Skyder()->value(), 50);
   }
 
   void cleanup() {
-    LukAndreVinduer(hoved_.get());
-    hoved_.reset();
-    KoerUdskudteSletninger();
+    CloseOtherWindows(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
+    RunDeferredDeletes();
     beskeder_.reset();
   }
 
-  void omBlokererHovedvinduet() {
+  void omBlocksTheMainWindow() {
     int vaerdiUnderOm = -1;
     QString feltUnderOm;
     bool modal = false;
     Skyder()->setFocus();
     QTimer::singleShot(0, this, [&] {
       frmOm* om = AabenInstans<frmOm>();
-      modal = om && QApplication::activeModalWidget() == om && om->parentWidget() == hoved_.get();
+      modal = om && QApplication::activeModalWidget() == om && om->parentWidget() == hoved_;
       KlikHoejrePil();
       QTest::keyClick(hoved_->windowHandle(), Qt::Key_Right);
       vaerdiUnderOm = Skyder()->value();
@@ -89,7 +91,7 @@ class TestInfoWithMain : public QObject {
     QVERIFY(modal);
     QCOMPARE(vaerdiUnderOm, 50);
     QCOMPARE(feltUnderOm, QStringLiteral("5"));
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(!AabenInstans<frmOm>());
 
     // Closed: the main window works again, and the field follows the slider.
@@ -97,16 +99,16 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(Skyder()->value(), 51);
     QCOMPARE(Felt(), QStringLiteral("5,1"));
     hoved_->activateWindow();  // as the window manager does when the dialog goes
-    QVERIFY(QTest::qWaitForWindowActive(hoved_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(hoved_));
     QCOMPARE(QApplication::focusWidget(), Skyder());
     QTest::keyClick(hoved_->windowHandle(), Qt::Key_Right);  // a step, whichever way
     QVERIFY(Skyder()->value() != 51);
     QCOMPARE(Felt(), QString::number(Skyder()->value() / 10.0).replace(QLatin1Char('.'), QLatin1Char(',')));
   }
 
-  void skyderneVirkerMensVinduetErAabent_data() { IkkeModaleMenupunkter(); }
+  void slidersWorkWhileTheWindowIsOpen_data() { IkkeModaleMenupunkter(); }
 
-  void skyderneVirkerMensVinduetErAabent() {
+  void slidersWorkWhileTheWindowIsOpen() {
     QFETCH(QString, menupunkt);
     Menupunkt(menupunkt.toUtf8().constData())->trigger();
     QWidget* vindue = menupunkt == QStringLiteral("Sådangørdu")
@@ -114,7 +116,7 @@ class TestInfoWithMain : public QObject {
                           : static_cast<QWidget*>(AabenInstans<frmGrundlag>());
     QVERIFY(vindue);
     QVERIFY(QTest::qWaitForWindowExposed(vindue));
-    QCOMPARE(vindue->parentWidget(), hoved_.get());
+    QCOMPARE(vindue->parentWidget(), hoved_);
     QVERIFY(!QApplication::activeModalWidget());
 
     KlikHoejrePil();
@@ -125,9 +127,9 @@ class TestInfoWithMain : public QObject {
     QVERIFY(vindue->isVisible());  // still open beside the main window
   }
 
-  void andetMenuvalgGiverSammeVindue_data() { IkkeModaleMenupunkter(); }
+  void secondMenuChoiceGivesTheSameWindow_data() { IkkeModaleMenupunkter(); }
 
-  void andetMenuvalgGiverSammeVindue() {
+  void secondMenuChoiceGivesTheSameWindow() {
     QFETCH(QString, menupunkt);
     const bool saadan = menupunkt == QStringLiteral("Sådangørdu");
     const auto aaben = [saadan]() -> QWidget* {
@@ -135,7 +137,7 @@ class TestInfoWithMain : public QObject {
                     : static_cast<QWidget*>(AabenInstans<frmGrundlag>());
     };
     const auto antal = [saadan] {
-      return saadan ? AntalVinduer<frmSaadan>() : AntalVinduer<frmGrundlag>();
+      return saadan ? WindowCount<frmSaadan>() : WindowCount<frmGrundlag>();
     };
     QAction* punkt = Menupunkt(menupunkt.toUtf8().constData());
     punkt->trigger();
@@ -146,7 +148,7 @@ class TestInfoWithMain : public QObject {
     QCOMPARE(antal(), 1);
 
     foerste->close();
-    KoerUdskudteSletninger();
+    RunDeferredDeletes();
     QVERIFY(foerste.isNull());
     punkt->trigger();
     QVERIFY(aaben());

@@ -1,12 +1,14 @@
 // The main window driven as a user drives it, offscreen, with Danish regional settings and
 // a settings folder of the test's own.
 #include "settings/settings_store.h"
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/settings_file.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 #include "tests/support/windows.h"
 #include "ui/main/frm_vesparo_main.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/screen.h"
@@ -16,7 +18,6 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +29,7 @@
 #include <QStyleOptionSlider>
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <vector>
 
 using vesparo::frmVesparoMain;
@@ -40,35 +41,23 @@ using Positioner = std::array<int, 3>;
 
 }  // namespace
 
-using vesparo::test::IniFil;
-using vesparo::test::IniMedKalibrering;
-using vesparo::test::LaesIni;
-using vesparo::test::SkrivIni;
-using vesparo::test::UrlOpfanger;
+using vesparo::test::IniFile;
+using vesparo::test::IniWithCalibration;
+using vesparo::test::ReadIni;
+using vesparo::test::WriteIni;
+using vesparo::test::UrlCatcher;
 
 class TestFrmVesparoMain : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> vindue_;
+  std::optional<vesparo::test::StartedMainWindow> startet_;
+  frmVesparoMain* vindue_ = nullptr;  // the started window
   std::vector<Positioner> beregninger_;
 
-  frmVesparoMain& Vindue() { return *vindue_; }
-
   // The window created, shown in its restored state and active, as after a start.
-  frmVesparoMain& Start() {
-    vindue_ = std::make_unique<frmVesparoMain>();
-    vindue_->show();
-    vindue_->activateWindow();
-    if (!QTest::qWaitForWindowExposed(vindue_.get())) qWarning("the window was not shown");
-    // A message box may open first and take the activation; the offscreen platform has no
-    // window manager to hand it back when the box closes, so the test does.
-    QElapsedTimer tid;
-    tid.start();
-    while (!vindue_->isActiveWindow() && tid.elapsed() < 3000) {
-      if (!QApplication::activeModalWidget()) vindue_->activateWindow();
-      QTest::qWait(5);
-    }
-    if (!vindue_->isActiveWindow()) qWarning("the window did not become active");
+  frmVesparoMain& Start(std::optional<vesparo::SkaermTwips> skaerm = vesparo::test::kStandInScreen) {
+    startet_.emplace(vesparo::test::Shown::Restored, skaerm);
+    vindue_ = startet_->get();
     return *vindue_;
   }
 
@@ -96,18 +85,17 @@ class TestFrmVesparoMain : public QObject {
 
  private slots:
   void init() {
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520});  // 1024 × 768 pixels
-    QFile::remove(IniFil());
+    QFile::remove(IniFile());
     beregninger_.clear();
     frmVesparoMain::SaetBeregningsobservatoerForTest(
         [this](std::int16_t d, std::int16_t b, std::int16_t p) { beregninger_.push_back({d, b, p}); });
   }
 
   void cleanup() {
-    vindue_.reset();
+    startet_.reset();
+    vindue_ = nullptr;
     frmVesparoMain::SaetBeregningsobservatoerForTest({});
-    vesparo::SaetSkaermForTest(std::nullopt);
-    QFile::remove(IniFil());
+    QFile::remove(IniFile());
   }
 
   void startTexts_data() {
@@ -141,12 +129,13 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void startRecalculatesThreeTimesWhileLoadingAndOnceOnActivation() {
-    vindue_ = std::make_unique<frmVesparoMain>();
+    const vesparo::test::ScreenStandIn skaerm;
+    frmVesparoMain vindue;
     const std::vector<Positioner> load{{50, 0, 0}, {50, 50, 0}, {50, 50, 1000}};
     QCOMPARE(beregninger_, load);
-    vindue_->show();
-    vindue_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(vindue_.get()));
+    vindue.show();
+    vindue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vindue));
     QTest::qWait(20);
     const std::vector<Positioner> start{{50, 0, 0}, {50, 50, 0}, {50, 50, 1000}, {50, 50, 1000}};
     QCOMPARE(beregninger_, start);
@@ -181,13 +170,13 @@ class TestFrmVesparoMain : public QObject {
     QFETCH(float, bredde);
     QFETCH(float, hoejde);
     QFETCH(int, beskeder);
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{bredde, hoejde});
+    const vesparo::test::ScreenStandIn skaerm(vesparo::SkaermTwips{bredde, hoejde});
     vesparo::test::MessageCatcher catcher;
-    vindue_ = std::make_unique<frmVesparoMain>();
+    frmVesparoMain vindue;
     // Shown during the load, before the window appears.
     QCOMPARE(catcher.count(), beskeder);
-    vindue_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(vindue_.get()));
+    vindue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vindue));
     QTest::qWait(20);
     QCOMPARE(catcher.count(), beskeder);
     if (beskeder == 0) return;
@@ -210,17 +199,16 @@ class TestFrmVesparoMain : public QObject {
     QFETCH(float, bredde);
     QFETCH(float, hoejde);
     QFETCH(QString, tekst);
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{bredde, hoejde});
-    Start();
+    Start(vesparo::SkaermTwips{bredde, hoejde});
     auto* bar = Find<vesparo::StatusBar>(QStringLiteral("StatusBar1"));
-    QCOMPARE(bar->panelText(2), tekst);
-    QCOMPARE(bar->panelText(1), QStringLiteral("Skærmopløsningn: "));
-    QCOMPARE(bar->panelText(3), QStringLiteral("Dato: "));
-    QCOMPARE(bar->panelText(5), QStringLiteral("Tid: "));
+    QCOMPARE(bar->PanelTekst(2), tekst);
+    QCOMPARE(bar->PanelTekst(1), QStringLiteral("Skærmopløsningn: "));
+    QCOMPARE(bar->PanelTekst(3), QStringLiteral("Dato: "));
+    QCOMPARE(bar->PanelTekst(5), QStringLiteral("Tid: "));
   }
 
   void calibrationZeroDrawsNothingAtTheFrameCentre() {
-    SkrivIni(IniMedKalibrering("0"));
+    WriteIni(IniWithCalibration("0"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QCOMPARE(Cirkel()->Width(), 0.0f);
@@ -234,7 +222,7 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void calibrationScalesTheHole() {
-    SkrivIni(IniMedKalibrering("5669"));
+    WriteIni(IniWithCalibration("5669"));
     Start();
     Skyder("HScrollØ")->setValue(1000);
     QCOMPARE(Cirkel()->Width(), 5669.0f);
@@ -253,8 +241,8 @@ class TestFrmVesparoMain : public QObject {
   }
   void unusableCalibration() {
     QFETCH(QByteArray, gemt);
-    const QByteArray fil = IniMedKalibrering(gemt);
-    SkrivIni(fil);
+    const QByteArray fil = IniWithCalibration(gemt);
+    WriteIni(fil);
     vesparo::test::MessageCatcher catcher;
     Start();
     QTRY_COMPARE(catcher.count(), 1);
@@ -271,18 +259,18 @@ class TestFrmVesparoMain : public QObject {
     QTest::qWait(50);
     QCOMPARE(catcher.count(), 1);
     QCOMPARE(Cirkel()->Width(), 80.0f);
-    QCOMPARE(LaesIni(), fil);
+    QCOMPARE(ReadIni(), fil);
   }
 
   void aRepairedAndAgainBrokenValueIsReportedAgain() {
-    SkrivIni(IniMedKalibrering("abc"));
+    WriteIni(IniWithCalibration("abc"));
     vesparo::test::MessageCatcher catcher;
     Start();
     QTRY_COMPARE(catcher.count(), 1);
-    SkrivIni(IniMedKalibrering("2000"));
+    WriteIni(IniWithCalibration("2000"));
     Skyder("HScrollØ")->setValue(100);
     QCOMPARE(Cirkel()->Width(), 200.0f);
-    SkrivIni(IniMedKalibrering("abc"));
+    WriteIni(IniWithCalibration("abc"));
     Skyder("HScrollØ")->setValue(101);
     QTRY_COMPARE(catcher.count(), 2);
   }
@@ -330,8 +318,8 @@ class TestFrmVesparoMain : public QObject {
     }
     auto* bar = Find<vesparo::StatusBar>(QStringLiteral("StatusBar1"));
     for (int n : {1, 3, 5}) {
-      QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->panelText(n).trimmed()) + 4 <= bar->panelRect(n).width(),
-               qPrintable(bar->panelText(n)));
+      QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->PanelTekst(n).trimmed()) + 4 <= bar->PanelBoks(n).width(),
+               qPrintable(bar->PanelTekst(n)));
     }
   }
 
@@ -558,7 +546,7 @@ class TestFrmVesparoMain : public QObject {
 
   void altFOpensTheFileMenu() {
     Start();
-    QTest::keyClick(vindue_.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(vindue_, Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Filer"));
     QApplication::activePopupWidget()->close();
@@ -570,7 +558,7 @@ class TestFrmVesparoMain : public QObject {
     Find<QAction>("Kalibrer")->trigger();
     QVERIFY(beregninger_.size() >= foer + 1);
     QCOMPARE(beregninger_.back(), (Positioner{50, 50, 1000}));
-    vesparo::test::LukAndreVinduer(vindue_.get());
+    vesparo::test::CloseOtherWindows(vindue_);
   }
 
   // The circle repaints only its old and new box; what the screen shows after a shrink must
@@ -584,7 +572,7 @@ class TestFrmVesparoMain : public QObject {
     // What the window has on the screen, not a fresh rendering.
     QImage skaerm = vindue_->screen()->grabWindow(vindue_->winId()).toImage();
     QWidget* ramme = Find<QWidget>("FrameØ");
-    const QPoint midt = ramme->mapTo(vindue_.get(), ramme->rect().center());
+    const QPoint midt = ramme->mapTo(vindue_, ramme->rect().center());
     const qreal dpr = skaerm.devicePixelRatio();
     auto farve = [&](QPoint p) { return QColor(skaerm.pixel((QPointF(p) * dpr).toPoint())); };
     QCOMPARE(farve(midt + QPoint(25, 0)), ramme->palette().color(QPalette::Window));
@@ -596,9 +584,9 @@ class TestFrmVesparoMain : public QObject {
   }
 
   void theMakersLinksOpenTheirAddresses() {
-    UrlOpfanger opfanger;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger, "aabn");
+    UrlCatcher opfanger;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger, "Open");
     Start();
     auto* web = Find<vesparo::HyperlinkLabel>("VBCLNKHyperLinkWL2");
     auto* mail = Find<vesparo::HyperlinkLabel>("VBCLNKHyperLinkWL1");
@@ -609,7 +597,7 @@ class TestFrmVesparoMain : public QObject {
     QTest::mouseClick(mail, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QCOMPARE(opfanger.aabnet, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com")),
+    QCOMPARE(opfanger.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com")),
                                            QUrl(QStringLiteral("mailto:info@example.com"))}));
     // The contact line: the company in capitals, "Fon: ", the number and a trailing blank.
     QCOMPARE(Find<QLabel>("LblQN")->text(), QStringLiteral("QN VAND APS Fon: 12 34 56 78 "));

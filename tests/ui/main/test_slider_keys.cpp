@@ -2,41 +2,37 @@
 // the calibration dialog, each arrow key on the main keys and on the keypad (NumLock off),
 // in a left-to-right and a right-to-left layout. Left and Right move the thumb the way they
 // point; Up and Down keep the scroll bar's own steps.
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "ui/calibration/calibration.h"
 #include "ui/main/frm_vesparo_main.h"
-#include "ui/platform/screen.h"
 
 #include <QScrollBar>
 
-#include <memory>
+#include <optional>
 
 using vesparo::frmVesparoMain;
 
 class TestSliderKeys : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<vesparo::test::StartedMainWindow> hoved_;
   QWidget* kalibrering_ = nullptr;
 
   QScrollBar* Bar(const QString& navn) {
-    QWidget* vindue = navn == QStringLiteral("HScrollKalibreringW") ? kalibrering_ : hoved_.get();
+    QWidget* vindue = navn == QStringLiteral("HScrollKalibreringW") ? kalibrering_ : hoved_->get();
     return vindue->findChild<QScrollBar*>(navn);
   }
 
  private slots:
   void initTestCase() {
-    vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520});  // no resolution warning
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
-    kalibrering_ = vesparo::VisDialogKalibrering(hoved_.get());
+    hoved_.emplace();
+    kalibrering_ = vesparo::VisDialogKalibrering(hoved_->get());
     QVERIFY(QTest::qWaitForWindowExposed(kalibrering_));
   }
 
   void cleanupTestCase() {
     hoved_.reset();  // takes the dialog with it
-    vesparo::SaetSkaermForTest(std::nullopt);
   }
 
   void keyMovesTheThumbTheWayItPoints_data() {

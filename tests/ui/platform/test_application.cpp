@@ -134,8 +134,8 @@ class TestApplication : public QObject {
     vesparo::test::MessageCatcher catcher;
 
     vesparo::HyperlinkLabel link;
-    link.setCaption(QStringLiteral("adresse"));
-    link.setUrl(url);
+    link.SaetCaption(QStringLiteral("adresse"));
+    link.SaetUrl(url);
     link.resize(120, 15);
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
@@ -173,7 +173,7 @@ class TestApplication : public QObject {
   void anExceptionWhileStartingIsReportedToo() {
     vesparo::test::MessageCatcher catcher;
     auto* app = static_cast<vesparo::VesparoApplication*>(qApp);
-    QCOMPARE(app->koer([] { throw std::logic_error("start mislykkedes"); }), 1);
+    QCOMPARE(app->Koer([] { throw std::logic_error("start mislykkedes"); }), 1);
     QCOMPARE(catcher.count(), 0);  // the box was shown and closed inside koer
   }
 };

@@ -99,7 +99,7 @@ class TestControls : public QObject {
   }
   void noteLabelReadsInEveryScheme() {
     QFETCH(bool, moerk);
-    if (moerk) QApplication::setPalette(test::MoerkPalet());
+    if (moerk) QApplication::setPalette(test::DarkPalette());
     auto* note = IEtVindue(new NoteEtiket(QStringLiteral("Lækagehullets størrelse skal kalibreres."),
                                           vindue_.get()),
                            QRect(10, 10, 169, 33));

@@ -10,24 +10,24 @@
 
 using vesparo::HyperlinkLabel;
 
-using vesparo::test::UrlOpfanger;
+using vesparo::test::UrlCatcher;
 
 class TestHyperlinkLabel : public QObject {
   Q_OBJECT
 
-  UrlOpfanger opfanger_;
+  UrlCatcher opfanger_;
 
  private slots:
   void initTestCase() {
     // The desktop's handlers stand in for the browser and the mail program.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "aabn");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "aabn");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opfanger_, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &opfanger_, "Open");
   }
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
   }
-  void init() { opfanger_.aabnet.clear(); }
+  void init() { opfanger_.opened.clear(); }
 
   void clickOpensTheUrl_data() {
     QTest::addColumn<QString>("url");
@@ -37,25 +37,25 @@ class TestHyperlinkLabel : public QObject {
   void clickOpensTheUrl() {
     QFETCH(QString, url);
     HyperlinkLabel link;
-    link.setCaption(QStringLiteral("tekst"));
-    link.setUrl(url);
+    link.SaetCaption(QStringLiteral("tekst"));
+    link.SaetUrl(url);
     link.resize(120, 15);
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
     QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-    QCOMPARE(opfanger_.aabnet, QList<QUrl>{QUrl(url)});
+    QCOMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
   }
 
   void releaseOutsideOrOtherButtonOpensNothing() {
     HyperlinkLabel link;
-    link.setUrl(QStringLiteral("https://www.example.com"));
+    link.SaetUrl(QStringLiteral("https://www.example.com"));
     link.resize(120, 15);
     link.show();
     QVERIFY(QTest::qWaitForWindowExposed(&link));
     QTest::mousePress(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
     QTest::mouseRelease(&link, Qt::LeftButton, Qt::NoModifier, QPoint(200, 7));
     QTest::mouseClick(&link, Qt::RightButton, Qt::NoModifier, QPoint(10, 7));
-    QVERIFY(opfanger_.aabnet.isEmpty());
+    QVERIFY(opfanger_.opened.isEmpty());
   }
 
   void hotCaptionAndFontWhileThePointerIsOver() {
@@ -65,19 +65,19 @@ class TestHyperlinkLabel : public QObject {
     QFont hot = normal;
     hot.setBold(true);
     link.setFont(normal);
-    link.setFontHot(hot);
-    link.setCaption(QStringLiteral("info@example.com"));
-    link.setCaptionHot(QStringLiteral("skriv til os"));
+    link.SaetFontHot(hot);
+    link.SaetCaption(QStringLiteral("info@example.com"));
+    link.SaetCaptionHot(QStringLiteral("skriv til os"));
     QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link.shownText(), QStringLiteral("info@example.com"));
+    QCOMPARE(link.VistTekst(), QStringLiteral("info@example.com"));
     QEnterEvent ind(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&link, &ind);
-    QVERIFY(link.isHot());
-    QCOMPARE(link.shownText(), QStringLiteral("skriv til os"));
+    QVERIFY(link.ErHot());
+    QCOMPARE(link.VistTekst(), QStringLiteral("skriv til os"));
     QEvent ud(QEvent::Leave);
     QApplication::sendEvent(&link, &ud);
-    QVERIFY(!link.isHot());
-    QCOMPARE(link.shownText(), QStringLiteral("info@example.com"));
+    QVERIFY(!link.ErHot());
+    QCOMPARE(link.VistTekst(), QStringLiteral("info@example.com"));
     QCOMPARE(link.focusPolicy(), Qt::NoFocus);
   }
 };

@@ -33,32 +33,32 @@ class TestStatusBar : public QObject {
     vindue.resize(bredde, 500);
     QTRY_COMPARE(bar.geometry(), QRect(0, 500 - 16, bredde, 16));
     // 1452, 528 and 408 twips keep their widths.
-    QCOMPARE(bar.panelRect(1).width(), 97);
-    QCOMPARE(bar.panelRect(3).width(), 35);
-    QCOMPARE(bar.panelRect(5).width(), 27);
+    QCOMPARE(bar.PanelBoks(1).width(), 97);
+    QCOMPARE(bar.PanelBoks(3).width(), 35);
+    QCOMPARE(bar.PanelBoks(5).width(), 27);
     const int fri = std::max(0, bredde - 97 - 35 - 27);
     int fjedre = 0;
     for (int n : {2, 4, 6}) {
-      const int w = bar.panelRect(n).width();
+      const int w = bar.PanelBoks(n).width();
       QVERIFY2(w == fri / 3 || w == fri / 3 + 1, qPrintable(QString::number(w)));
       fjedre += w;
     }
     QCOMPARE(fjedre, fri);
-    for (int n = 2; n <= 6; ++n) QCOMPARE(bar.panelRect(n).left(), bar.panelRect(n - 1).right() + 1);
+    for (int n = 2; n <= 6; ++n) QCOMPARE(bar.PanelBoks(n).left(), bar.PanelBoks(n - 1).right() + 1);
   }
 
   void textsAreSetByNumber() {
     QWidget vindue;
     vindue.resize(766, 556);
     StatusBar bar(&vindue, 240, kStatusPaneler);
-    QCOMPARE(bar.panelCount(), 6);
-    QCOMPARE(bar.panelText(1), QStringLiteral("Skærmopløsningn: "));
-    QCOMPARE(bar.panelText(2), QString());
-    QVERIFY(bar.setPanelText(2, QStringLiteral("1024 * 768")));
-    QCOMPARE(bar.panelText(2), QStringLiteral("1024 * 768"));
-    QVERIFY(!bar.setPanelText(0, QStringLiteral("x")));
-    QVERIFY(!bar.setPanelText(7, QStringLiteral("x")));
-    QCOMPARE(bar.panelText(7), QString());
+    QCOMPARE(bar.AntalPaneler(), 6);
+    QCOMPARE(bar.PanelTekst(1), QStringLiteral("Skærmopløsningn: "));
+    QCOMPARE(bar.PanelTekst(2), QString());
+    QVERIFY(bar.SaetPanelTekst(2, QStringLiteral("1024 * 768")));
+    QCOMPARE(bar.PanelTekst(2), QStringLiteral("1024 * 768"));
+    QVERIFY(!bar.SaetPanelTekst(0, QStringLiteral("x")));
+    QVERIFY(!bar.SaetPanelTekst(7, QStringLiteral("x")));
+    QCOMPARE(bar.PanelTekst(7), QString());
   }
 
   void dateAndTimeInTheShortFormats() {
@@ -69,13 +69,13 @@ class TestStatusBar : public QObject {
     const QDateTime efter = QDateTime::currentDateTime();
     const QLocale l = QLocale::system();
     // Around midnight or a new minute the bar may show either side.
-    QVERIFY(bar.panelText(4) == l.toString(foer.date(), QLocale::ShortFormat) ||
-            bar.panelText(4) == l.toString(efter.date(), QLocale::ShortFormat));
-    QVERIFY(bar.panelText(6) == l.toString(foer.time(), QLocale::ShortFormat) ||
-            bar.panelText(6) == l.toString(efter.time(), QLocale::ShortFormat));
+    QVERIFY(bar.PanelTekst(4) == l.toString(foer.date(), QLocale::ShortFormat) ||
+            bar.PanelTekst(4) == l.toString(efter.date(), QLocale::ShortFormat));
+    QVERIFY(bar.PanelTekst(6) == l.toString(foer.time(), QLocale::ShortFormat) ||
+            bar.PanelTekst(6) == l.toString(efter.time(), QLocale::ShortFormat));
     // Setting the text of a clock panel does not stop the clock.
-    bar.setPanelText(6, QStringLiteral("x"));
-    QVERIFY(bar.panelText(6) != QStringLiteral("x"));
+    bar.SaetPanelTekst(6, QStringLiteral("x"));
+    QVERIFY(bar.PanelTekst(6) != QStringLiteral("x"));
   }
 
   void timeShowsHoursAndMinutes_data() {
@@ -95,12 +95,12 @@ class TestStatusBar : public QObject {
     QWidget vindue;
     vindue.resize(766, 556);
     StatusBar bar(&vindue, 240, kStatusPaneler);
-    bar.setPanelText(2, QStringLiteral("1024 * 768"));
+    bar.SaetPanelTekst(2, QStringLiteral("1024 * 768"));
     QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
     const QImage billede = bar.grab().toImage();
     QCOMPARE(billede.size(), QSize(766, 16));
     // Text is drawn inside panel 2: some pixel there is darker than the background.
-    const QRect r = bar.panelRect(2);
+    const QRect r = bar.PanelBoks(2);
     bool tekst = false;
     for (int x = r.left() + 3; x < r.left() + 40 && !tekst; ++x) {
       for (int y = 3; y < 14 && !tekst; ++y) tekst = qGray(billede.pixel(x, y)) < 80;

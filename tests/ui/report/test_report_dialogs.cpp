@@ -80,8 +80,8 @@ class TestReportDialogs : public QObject {
   }
 
   void cleanup() {
-    test::LukAndreVinduer(ejer_.get());
-    test::KoerUdskudteSletninger();
+    test::CloseOtherWindows(ejer_.get());
+    test::RunDeferredDeletes();
     for (const QString& f : Dokumenter()) QFile::remove(QDir(dokumenter_).filePath(f));
   }
 
@@ -178,7 +178,7 @@ class TestReportDialogs : public QObject {
 
     QPointer<QPrintPreviewDialog> lukket(d);
     d->reject();
-    test::KoerUdskudteSletninger();
+    test::RunDeferredDeletes();
     QVERIFY(!lukket);
   }
 };

@@ -3,6 +3,7 @@
 // them is in the accessibility test's table); the PDF saved from the menu holds every text of the window's sixteen boxes
 // exactly as the window shows it, in the user's number format (this program runs once with
 // Danish and once with English regional settings); Ctrl+P opens the print preview at once.
+#include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/test_main.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace vesparo;
 
@@ -31,7 +33,8 @@ class TestReportFromMain : public QObject {
   Q_OBJECT
 
   QTemporaryDir hjem_;
-  std::unique_ptr<frmVesparoMain> hoved_;
+  std::optional<test::StartedMainWindow> startet_;
+  frmVesparoMain* hoved_ = nullptr;
 
   QMenu* Filer() {
     for (QAction* a : hoved_->menuBar()->actions()) {
@@ -43,19 +46,19 @@ class TestReportFromMain : public QObject {
  private slots:
   void initTestCase() {
     qputenv("HOME", QFile::encodeName(hjem_.path()));
-    hoved_ = std::make_unique<frmVesparoMain>();
-    hoved_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(hoved_.get()));
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
   }
 
   void cleanup() {
-    test::LukAndreVinduer(hoved_.get());
-    test::KoerUdskudteSletninger();
+    test::CloseOtherWindows(hoved_);
+    test::RunDeferredDeletes();
   }
 
   void cleanupTestCase() {
-    hoved_.reset();
-    test::KoerUdskudteSletninger();
+    startet_.reset();
+    hoved_ = nullptr;
+    test::RunDeferredDeletes();
   }
 
   void filerHoldsTheTwoEntriesAboveAfslutSetOff() {
@@ -83,7 +86,7 @@ class TestReportFromMain : public QObject {
 
     test::MessageCatcher beskeder;
     Filer()->findChild<QAction*>(QStringLiteral("GemSomPdf"))->trigger();
-    auto* dialog = qobject_cast<QFileDialog*>(test::AabentVindue(QString::fromLatin1(kGemPdfObjektnavn)));
+    auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
     QVERIFY(dialog);
     const QString sti = hjem_.filePath(QStringLiteral("fra hovedvinduet.pdf"));
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sti);
@@ -98,12 +101,12 @@ class TestReportFromMain : public QObject {
 
   void ctrlPOpensThePrintPreviewAtOnce() {
     hoved_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(hoved_.get()));
-    QTest::keyClick(hoved_.get(), Qt::Key_P, Qt::ControlModifier);
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(test::AabentVindue(QString::fromLatin1(kUdskrivObjektnavn)));
+    QVERIFY(QTest::qWaitForWindowActive(hoved_));
+    QTest::keyClick(hoved_, Qt::Key_P, Qt::ControlModifier);
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(test::OpenWindow(QString::fromLatin1(kUdskrivObjektnavn)));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->parentWidget(), hoved_.get());
+    QCOMPARE(dialog->parentWidget(), hoved_);
   }
 };
 

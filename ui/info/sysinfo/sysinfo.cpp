@@ -37,7 +37,7 @@ class OpenedKey {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// A REG_DWORD value's bytes as text, appended to what key_val held before. The bytes are
+// A REG_DWORD value's bytes as text, appended to what keyVal held before. The bytes are
 // little-endian: from the last to the first gives the number from the most significant
 // byte down, two upper-case hex digits each.
 std::string DwordText(std::string digits, const std::string& bytes) {
@@ -78,13 +78,13 @@ std::string FormatHexText(const std::string& digits) {
   return std::to_string(value);
 }
 
-bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::string& key_name,
-                 const std::string& sub_key_ref, std::string& key_val) {
+bool GetKeyValue(SysInfoPlatform& platform, KeyHandle keyRoot, const std::string& keyName,
+                 const std::string& subKeyRef, std::string& keyVal) {
   OpenedKey key(platform);
 
   // 1. Open the key, with read rights only.
-  if (key.Open(key_root, key_name) != kErrorSuccess) {
-    key_val.clear();
+  if (key.Open(keyRoot, keyName) != kErrorSuccess) {
+    keyVal.clear();
     return false;
   }
 
@@ -95,9 +95,9 @@ bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::strin
 
   // 3. Read the value. A value that does not fit counts as a failure, also should a
   // platform report success with a size beyond the buffer.
-  const long result = platform.ReadValue(key.get(), sub_key_ref, type, buffer.data(), size);
+  const long result = platform.ReadValue(key.get(), subKeyRef, type, buffer.data(), size);
   if (result != kErrorSuccess || size > buffer.size()) {
-    key_val.clear();
+    keyVal.clear();
     return false;
   }
 
@@ -110,33 +110,33 @@ bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::strin
 
   // 5. By type.
   if (type == kRegSz) {
-    key_val = text;
+    keyVal = text;
   } else if (type == kRegDword) {
-    key_val = DwordText(key_val, text);
+    keyVal = DwordText(keyVal, text);
   }
-  // Any other type: found, and key_val stays as it was.
+  // Any other type: found, and keyVal stays as it was.
   return true;
 }
 
 // Returns true when the tool was started; false for every way to the message.
 static bool FindAndLaunch(SysInfoPlatform& platform) {
-  std::string sys_info_path;
+  std::string sysInfoPath;
 
   // Lookup 1: the full path of the tool. Started as it is, without a file test.
-  if (!GetKeyValue(platform, kHkeyLocalMachine, kMsinfoKey, kMsinfoPathValue, sys_info_path)) {
-    // Lookup 2: the folder of the tool (sys_info_path is empty again here).
+  if (!GetKeyValue(platform, kHkeyLocalMachine, kMsinfoKey, kMsinfoPathValue, sysInfoPath)) {
+    // Lookup 2: the folder of the tool (sysInfoPath is empty again here).
     if (!GetKeyValue(platform, kHkeyLocalMachine, kLocationKey, kLocationValue,
-                     sys_info_path)) {
+                     sysInfoPath)) {
       return false;
     }
-    const std::string candidate = sys_info_path + kMsinfoFileName;
+    const std::string candidate = sysInfoPath + kMsinfoFileName;
     if (!platform.FileExists(candidate)) return false;
-    sys_info_path = candidate;
+    sysInfoPath = candidate;
   }
 
   // The file at the path itself is started: no command-line parsing, so a path with
   // blanks is one program, never its first word.
-  return platform.Launch(sys_info_path);
+  return platform.Launch(sysInfoPath);
 }
 
 void StartSysInfo(SysInfoPlatform& platform) noexcept {

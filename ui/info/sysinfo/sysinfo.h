@@ -25,7 +25,6 @@ inline constexpr KeyHandle kHkeyLocalMachine = 0x80000002u;
 // KEY_NOTIFY. Reading two values needs nothing more; asking for write rights as well would
 // make the lookups fail for every user who is not an administrator.
 inline constexpr std::uint32_t kKeyRead = 0x00020019u;
-inline constexpr std::uint32_t kKeyWriteRights = 0x00000026u;  // SET_VALUE, CREATE_SUB_KEY, CREATE_LINK
 
 // Value types that GetKeyValue turns into text.
 inline constexpr std::uint32_t kRegSz = 1;
@@ -81,11 +80,11 @@ class SysInfoPlatform {
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
-// Reads one registry value as text into key_val. True when the value was read (whatever its
-// type); false when the key or the value could not be read, and then key_val is empty.
+// Reads one registry value as text into keyVal. True when the value was read (whatever its
+// type); false when the key or the value could not be read, and then keyVal is empty.
 // A value of size 0 throws std::invalid_argument. The key is closed on every way out.
-bool GetKeyValue(SysInfoPlatform& platform, KeyHandle key_root, const std::string& key_name,
-                 const std::string& sub_key_ref, std::string& key_val);
+bool GetKeyValue(SysInfoPlatform& platform, KeyHandle keyRoot, const std::string& keyName,
+                 const std::string& subKeyRef, std::string& keyVal);
 
 // What the About window's system-information button does. Never lets an error out: every
 // failure, an exception from a platform operation included, ends in the one message.

@@ -34,12 +34,12 @@ long WindowsPlatform::OpenKey(KeyHandle root, const std::string& path, std::uint
 
 long WindowsPlatform::ReadValue(KeyHandle key, const std::string& name, std::uint32_t& type,
                                 unsigned char* data, std::uint32_t& size) {
-  DWORD value_type = 0;
-  DWORD value_size = size;
+  DWORD valueType = 0;
+  DWORD valueSize = size;
   const LONG result =
-      RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &value_type, data, &value_size);
-  type = value_type;
-  size = value_size;
+      RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &valueType, data, &valueSize);
+  type = valueType;
+  size = valueSize;
   return result;
 }
 

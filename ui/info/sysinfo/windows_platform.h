@@ -11,7 +11,7 @@ namespace vesparo::sysinfo {
 class WindowsPlatform : public SysInfoPlatform {
  public:
   // owner: the window that the message box is shown over (may be null).
-  explicit WindowsPlatform(void* owner_hwnd = nullptr) : owner_(owner_hwnd) {}
+  explicit WindowsPlatform(void* ownerHwnd = nullptr) : owner_(ownerHwnd) {}
 
   long OpenKey(KeyHandle root, const std::string& path, std::uint32_t access,
                KeyHandle& key) override;

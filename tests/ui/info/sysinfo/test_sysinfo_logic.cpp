@@ -257,9 +257,9 @@ void TestSysInfoLogic::getKeyValue() {
   fake.keys["K"].values["V"] = value;
   // The text on entry: the launcher passes it empty; a non-empty one shows what "left as
   // it was" means.
-  std::string key_val = value.type == 7 ? "as on entry" : "";
-  QCOMPARE(si::GetKeyValue(fake, si::kHkeyLocalMachine, "K", "V", key_val), found);
-  QCOMPARE(key_val, text);
+  std::string keyVal = value.type == 7 ? "as on entry" : "";
+  QCOMPARE(si::GetKeyValue(fake, si::kHkeyLocalMachine, "K", "V", keyVal), found);
+  QCOMPARE(keyVal, text);
   QCOMPARE(fake.OpenAccess(), std::vector<std::uint32_t>{si::kKeyRead});
   QVERIFY(fake.LeftOpen().empty());
 }
@@ -267,16 +267,16 @@ void TestSysInfoLogic::getKeyValue() {
 void TestSysInfoLogic::zeroSizeThrowsAndClosesTheKey() {
   FakeSysInfoPlatform fake;
   fake.keys["K"].values["V"] = FakeValue{si::kRegSz, "abc", 0};
-  std::string key_val;
+  std::string keyVal;
   QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                           si::GetKeyValue(fake, si::kHkeyLocalMachine, "K", "V", key_val));
+                           si::GetKeyValue(fake, si::kHkeyLocalMachine, "K", "V", keyVal));
   QVERIFY(fake.LeftOpen().empty());
   QCOMPARE(fake.calls.back().what, std::string("close"));
 
   // A key that does not open is not closed; nothing to release.
   FakeSysInfoPlatform missing;
-  QVERIFY(!si::GetKeyValue(missing, si::kHkeyLocalMachine, "K", "V", key_val));
-  QVERIFY(key_val.empty());
+  QVERIFY(!si::GetKeyValue(missing, si::kHkeyLocalMachine, "K", "V", keyVal));
+  QVERIFY(keyVal.empty());
   QCOMPARE(missing.calls.size(), std::size_t{1});
 }
 
