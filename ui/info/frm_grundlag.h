@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace vesparo {
 
+class Kontroller;
+
 class frmGrundlag : public QWidget {
   Q_OBJECT
 
@@ -27,6 +29,7 @@ class frmGrundlag : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void NavngivBillederne(const Kontroller& k);
   void Indlaes();
 
   GrundlagGeometri geometri_{};

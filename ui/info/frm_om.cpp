@@ -30,6 +30,7 @@ frmOm::frmOm(QWidget* owner)
   CentrerVedFoersteVisning(this);
 
   Indlaes();
+  NavngivTitlen();
   knapper_.ok->setFocus();
 }
 
@@ -41,6 +42,13 @@ void frmOm::HentKontroller(const Kontroller& k) {
   etiketter_.title = k.Hent<QLabel>("lblTitle");
   etiketter_.version = k.Hent<QLabel>("lblVersion");
   etiketter_.label1 = k.Hent<QLabel>("Label1");
+}
+
+// When a dialog opens, a screen reader reads its texts but passes over those of one or two
+// words (Orca leaves out fewer than three), and "Vesparo®" and "Version 1.0.5" would go
+// unheard. The title is named with the version after it, as the two read together.
+void frmOm::NavngivTitlen() {
+  etiketter_.title->setAccessibleName(etiketter_.title->text() + QLatin1Char(' ') + etiketter_.version->text());
 }
 
 // The texts: the program's title and version, the warning, the copyright notice and the

@@ -35,6 +35,7 @@ class frmOm : public QDialog {
  private:
   void HentKontroller(const Kontroller& k);
   void Indlaes();
+  void NavngivTitlen();
 
   struct {
     QPushButton* ok = nullptr;       // cmdOK

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace vesparo {
 
+class Kontroller;
+
 class frmSaadan : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,7 @@ class frmSaadan : public QWidget {
 
  private:
   void IndretVindue();
+  void NavngivPiktogrammerne(const Kontroller& k);
 
   QPushButton* command2_ = nullptr;
 };

@@ -14,4 +14,17 @@ inline constexpr const char* kReferenceside = ":/info/reference_page.png";
 // The program icon, the main window's own.
 inline constexpr const char* kProgramIkon = ":/main/vesparo.ico";
 
+// What a pictogram means, the name a screen reader gives it: the question of a row, its
+// answer, a note beside a text. The program icon in the About window only decorates and
+// has no name.
+inline constexpr const char* kSpoergsmaal = "Spørgsmål";
+inline constexpr const char* kSvar = "Svar";
+inline constexpr const char* kBemaerk = "Bemærk";
+
+// A pictogram of a window, by its control's name, and what it means.
+struct PiktogramBetydning {
+  const char* kontrol;
+  const char* betydning;
+};
+
 }  // namespace vesparo

@@ -94,12 +94,13 @@ inline constexpr Kontrol kKontroller[] = {
     {"LblQN", Art::Etiket, kVindue, "QN VAND APS Fon: 12 34 56 78 ", 240, 960, 2415, 255, 40},
 };
 
-// The three inputs' ranges and steps: 0.1 mm of diameter, 0.1 bar, 0.01 kr per m³.
+// The three inputs' ranges and steps: 0.1 mm of diameter, 0.1 bar, 0.01 kr per m³, so 10,
+// 10 and 100 steps to the unit the box beside each bar shows.
 inline constexpr int kStoersteDiameter = 1000;  // 100 mm
 inline constexpr Skyder kSkydere[] = {
-    {"HScrollØ", 0, kStoersteDiameter, 1, 10},
-    {"HScrollBar", 0, 100, 1, 1},
-    {"HScrollKubikPris", 0, 5000, 1, 10},
+    {"HScrollØ", 0, kStoersteDiameter, 1, 10, 10},
+    {"HScrollBar", 0, 100, 1, 1, 10},
+    {"HScrollKubikPris", 0, 5000, 1, 10, 100},
 };
 
 // Where the load step puts the sliders: 5 mm, 5 bar, 10 kr per m³.

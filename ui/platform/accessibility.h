@@ -1,18 +1,26 @@
 // What a screen reader learns about the program's windows and its own kinds of control,
-// over the desktop's accessibility bus:
+// over the desktop's accessibility bus, and the keyboard access that goes with it:
 //  - every window of the program is announced with its title and its kind: a window of
-//    dialog type (the calibration dialog, the About window) as a dialog, any other window
-//    as a window (the main window keeps Qt's own description);
+//    dialog type (the calibration dialog, the About window) and a window the main window
+//    owns (the how-to and basis windows) as a dialog, whose texts are read when it opens;
+//    the main window keeps Qt's own description;
+//  - a flat text box reads its whole text, in one run of text attributes;
+//  - a scroll bar reads its value, range and step in the unit its box shows;
+//  - a picture is named by its accessible name; one without a name only decorates and is
+//    hidden;
+//  - a menu entry that opens a menu is a menu, and an entry pressed over the bus runs from
+//    the event loop, so that the caller has its answer at once;
 //  - the status bar is a status bar whose panels are read one by one, each with the text it
 //    shows now (the resolution, the date, the time);
-//  - a hyperlink label is a link named by its caption, whose one action opens its address
-//    as a click does.
+//  - a hyperlink label is a link named by its caption and described by its address, whose
+//    one action opens the address as a click does;
+//  - F10 opens the menu bar of the window in front on its first menu.
 #pragma once
 
 namespace vesparo {
 
-// Installs the descriptions above for the whole application object, after it exists and
-// before the first window is created. Qt keeps a description installed once only, and
+// Installs the descriptions and F10 above for the whole application object, after it exists
+// and before the first window is created. Qt keeps a description installed once only, and
 // forgets it with the application object, so that the next one installs it again.
 void InstallerTilgaengelighed();
 

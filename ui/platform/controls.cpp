@@ -3,6 +3,7 @@
 #include "resources/resources.h"
 #include "ui/platform/fonts.h"
 
+#include <QFocusEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -15,14 +16,6 @@ namespace vesparo {
 
 namespace {
 
-// The frame that shows the focus: two pixels wide, inside the widget's edge.
-void TegnFokusramme(QWidget* w) {
-  QPainter painter(w);
-  painter.setPen(QPen(w->palette().color(QPalette::Highlight), 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
-}
-
 double RelativLuminans(const QColor& c) {
   auto kanal = [](double v) {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -33,10 +26,24 @@ double RelativLuminans(const QColor& c) {
 
 }  // namespace
 
+void TegnFokusramme(QWidget* kontrol) {
+  QPainter painter(kontrol);
+  painter.setPen(QPen(kontrol->palette().color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(kontrol->rect()).adjusted(1, 1, -1, -1));
+}
+
 FladTekstboks::FladTekstboks(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setReadOnly(true);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void FladTekstboks::focusInEvent(QFocusEvent* event) {
+  // QLineEdit selects its whole text when Tab, Backtab or a shortcut brings the focus; it
+  // leaves it alone for any other reason, and that is what the box wants every time.
+  QFocusEvent uden(event->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&uden);
 }
 
 void FladTekstboks::paintEvent(QPaintEvent* event) {
@@ -121,6 +128,55 @@ LinjeKontrol::LinjeKontrol(QColor farve, QWidget* parent) : QWidget(parent), far
 void LinjeKontrol::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), farve_);
+}
+
+Piktogram::Piktogram(const QString& sti, QWidget* parent) : QLabel(parent), original_(Billedfil(sti)) {
+  setFocusPolicy(Qt::NoFocus);
+  if (parent) parent->installEventFilter(this);
+  Tilpas();
+}
+
+void Piktogram::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) Tilpas();
+}
+
+bool Piktogram::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == parentWidget() && event->type() == QEvent::PaletteChange) Tilpas();
+  return QLabel::eventFilter(objekt, event);
+}
+
+void Piktogram::Tilpas() {
+  // It stands on its container's background: the label itself paints none.
+  const QWidget* container = parentWidget() ? parentWidget() : this;
+  setPixmap(LaesbartPiktogram(original_, container->palette().color(container->backgroundRole()),
+                              palette().color(QPalette::WindowText)));
+}
+
+double PiktogramKontrast(const QImage& billede, const QColor& baggrund) {
+  const QImage argb = billede.convertToFormat(QImage::Format_ARGB32);
+  double bedst = 1.0;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* linje = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      // Pixels that are mostly transparent show the background, not the pictogram.
+      if (qAlpha(linje[x]) < 128) continue;
+      bedst = std::max(bedst, Kontrast(QColor::fromRgb(linje[x]), baggrund));
+    }
+  }
+  return bedst;
+}
+
+QPixmap LaesbartPiktogram(const QPixmap& billede, const QColor& baggrund, const QColor& tekst) {
+  const QImage original = billede.toImage();
+  if (original.isNull() || PiktogramKontrast(original, baggrund) >= 3.0) return billede;
+  // The shape, with its own transparency, filled with the text colour.
+  QImage form = original.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&form);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(form.rect(), tekst);
+  painter.end();
+  return QPixmap::fromImage(form);
 }
 
 QPixmap Billedfil(const QString& sti) {

@@ -19,6 +19,9 @@ namespace vesparo {
 // that the figures still read as fields on the grey window. It takes the focus, and its
 // text can be selected and copied. With the focus, the thin line becomes a frame two pixels
 // wide in the scheme's highlight colour, so that a keyboard user sees where the focus is.
+// Tab into the box leaves its text unselected, as a window's text box does: a box that
+// selected everything on its way in would have a screen reader read the value as a
+// selection before the box's name, and "unselected" on the way out.
 class FladTekstboks : public QLineEdit {
   Q_OBJECT
 
@@ -26,6 +29,7 @@ class FladTekstboks : public QLineEdit {
   explicit FladTekstboks(QWidget* parent);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
 
@@ -36,15 +40,26 @@ class FladTekstboks : public QLineEdit {
 // layout (where the minimum lies to the right). Up, Down, Page Up, Page Down, Home and End
 // keep QScrollBar's own behaviour. The bar takes the focus from the keyboard and the mouse,
 // and while it has the focus a frame in the highlight colour runs around it.
+//
+// A position is a count of steps; how many steps make one of the units the user reads (10
+// for steps of 0.1 mm, 100 for steps of 0.01 kr) is the bar's TrinPrEnhed, 1 unless set. A
+// screen reader hears the bar's value, range and step in that unit
+// (ui/platform/accessibility.h).
 class Rullebjaelke : public QScrollBar {
   Q_OBJECT
 
  public:
   explicit Rullebjaelke(QWidget* parent);
 
+  int TrinPrEnhed() const { return trinPrEnhed_; }
+  void SaetTrinPrEnhed(int trin) { trinPrEnhed_ = trin; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int trinPrEnhed_ = 1;
 };
 
 // A frame with its caption set into the top edge of an engraved line, as a dialog frame is
@@ -100,6 +115,43 @@ class LinjeKontrol : public QWidget {
  private:
   QColor farve_;
 };
+
+// A pictogram: the first image of an icon file, unscaled, standing on its container's
+// background. A pictogram carries meaning, so it must stand out from that background at
+// 3 : 1 or more; one whose colours do not (a black tick on a dark window) is drawn in the
+// colour scheme's text colour instead, its shape unchanged. In the standard light scheme
+// every pictogram keeps its own colours.
+class Piktogram : public QLabel {
+  Q_OBJECT
+
+ public:
+  Piktogram(const QString& sti, QWidget* parent);
+
+  // The picture as the file holds it, before any recolouring.
+  QPixmap Original() const { return original_; }
+
+ protected:
+  // A new colour scheme reaches the pictogram and its container one after the other, in
+  // either order; it is drawn again when either has the new colours.
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
+ private:
+  void Tilpas();
+
+  QPixmap original_;
+};
+
+// The picture that reads on `baggrund`: `billede` itself when some colour of it stands out
+// at 3 : 1 or more, otherwise its shape in `tekst`.
+QPixmap LaesbartPiktogram(const QPixmap& billede, const QColor& baggrund, const QColor& tekst);
+
+// The highest contrast any visible pixel of `billede` has against `baggrund`.
+double PiktogramKontrast(const QImage& billede, const QColor& baggrund);
+
+// The frame that shows the keyboard focus: two pixels wide in the scheme's highlight
+// colour, inside the control's edge. Every control kind that takes the focus draws it.
+void TegnFokusramme(QWidget* kontrol);
 
 // The first image of an icon file, the one with the most colours, unscaled; or a bitmap.
 QPixmap Billedfil(const QString& sti);

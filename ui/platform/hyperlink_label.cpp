@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -29,7 +30,7 @@ QColor Laeselig(const QColor& link, const QColor& felt, const QColor& tekst) {
 
 HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QWidget(parent), fontHot_(font()) {
   setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_Hover);
 }
 
@@ -56,6 +57,29 @@ void HyperlinkLabel::SaetFontHot(const QFont& font) {
 void HyperlinkLabel::SaetHot(bool hot) {
   if (hot_ == hot) return;
   hot_ = hot;
+  update();
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
+  const int tast = event->key();
+  const bool aabner = tast == Qt::Key_Return || tast == Qt::Key_Enter || tast == Qt::Key_Space;
+  if (aabner && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // Holding the key down opens the address once.
+    if (!event->isAutoRepeat()) Aabn();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The focus frame comes and goes with the focus.
+void HyperlinkLabel::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void HyperlinkLabel::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
   update();
 }
 
@@ -90,7 +114,12 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   const QColor farve = hot_ ? pal.color(QPalette::LinkVisited) : pal.color(QPalette::Link);
   painter.setPen(Laeselig(farve, pal.color(QPalette::Window), pal.color(QPalette::WindowText)));
   painter.setFont(hot_ ? fontHot_ : font());
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, VistTekst());
+  // The text starts at the left edge; with the focus it moves in past the focus frame, which
+  // would otherwise cover its first letter.
+  const QRect felt = hasFocus() ? rect().adjusted(3, 0, 0, 0) : rect();
+  painter.drawText(felt, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, VistTekst());
+  painter.end();
+  if (hasFocus()) TegnFokusramme(this);
 }
 
 }  // namespace vesparo

@@ -3,7 +3,9 @@
 // to the desktop's handler for that kind of address (the web browser for https:, the mail
 // program for mailto:). The window itself handles none of its events. A screen reader sees
 // it as a link named by its caption, with one action that does what a click does
-// (ui/platform/accessibility.h). It takes no keyboard focus.
+// (ui/platform/accessibility.h). Tab reaches it in its place in the window's tab order;
+// with the focus it has the focus frame of the other controls, and Enter or Space opens
+// its address as a click does.
 #pragma once
 
 #include <QFont>
@@ -37,6 +39,9 @@ class HyperlinkLabel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

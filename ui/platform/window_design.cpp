@@ -67,20 +67,20 @@ QWidget* NyBilledboks(const Kontrol& k, QWidget* i) {
   return boks;
 }
 
-// An image shows an icon unscaled, sized to it; any other picture is stretched to fill the
-// box, its own aspect ratio not kept.
+// An image shows an icon unscaled, sized to it, as a pictogram that reads on its
+// background; any other picture is stretched to fill the box, its own aspect ratio not kept.
 QWidget* NytBillede(const Kontrol& k, QWidget* i) {
-  auto* billede = new QLabel(i);
   const QString sti = U(k.billede);
-  const QPixmap pixmap = Billedfil(sti);
-  billede->setPixmap(pixmap);
-  billede->setFocusPolicy(Qt::NoFocus);
   if (sti.endsWith(QStringLiteral(".ico"))) {
-    billede->setGeometry(QRect(QPoint(Px(k.left), Px(k.top)), pixmap.size()));
-  } else {
-    billede->setScaledContents(true);
-    billede->setGeometry(PxRect(k.left, k.top, k.width, k.height));
+    auto* piktogram = new Piktogram(sti, i);
+    piktogram->setGeometry(QRect(QPoint(Px(k.left), Px(k.top)), piktogram->Original().size()));
+    return piktogram;
   }
+  auto* billede = new QLabel(i);
+  billede->setPixmap(Billedfil(sti));
+  billede->setFocusPolicy(Qt::NoFocus);
+  billede->setScaledContents(true);
+  billede->setGeometry(PxRect(k.left, k.top, k.width, k.height));
   return billede;
 }
 
@@ -201,6 +201,7 @@ void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere) {
     bar->setRange(s.minimum, s.maksimum);
     bar->setSingleStep(s.pil);
     bar->setPageStep(s.side);
+    if (auto* rullebjaelke = qobject_cast<Rullebjaelke*>(bar)) rullebjaelke->SaetTrinPrEnhed(s.trinPrEnhed);
     bar->setValue(0);
   }
 }

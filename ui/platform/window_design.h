@@ -159,10 +159,12 @@ class Kontroller {
 // Creates the controls of `design` in its order inside `klient` and places them.
 Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
 
-// A scroll bar's range and steps; every bar starts at position 0.
+// A scroll bar's range and steps; every bar starts at position 0. trinPrEnhed: how many
+// steps make one of the units the user reads beside the bar (Rullebjaelke::TrinPrEnhed).
 struct Skyder {
   const char* navn;
   int minimum, maksimum, pil, side;
+  int trinPrEnhed = 1;
 };
 void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere);
 

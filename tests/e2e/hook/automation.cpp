@@ -17,10 +17,12 @@
 //   tilstand                      visible windows, message boxes, scroll bars, text boxes,
 //                                 circles
 //   saet <scroll bar> <n>         set a scroll bar's position, as a drag of its thumb ends
-//   tast <control> <key>          press and release a key (Qt's key names: Right, PageUp)
+//   tast <control> <key>          press and release a key (Qt's key names: Right, PageUp);
+//                                 the control "fokus" is the one that has the keyboard focus
 //   handling <window>/<action>    choose a menu entry or menu-bar command of a window
 //   ok                            press OK in the message box in front
 //   luk <window>                  close a window with its close box
+//   aktiver <window>              make a window the active one, as a click on it does
 #include "tests/e2e/hook/first_frame.h"
 
 #include "ui/platform/circle_shape.h"
@@ -137,7 +139,7 @@ void Run(const QString& line) {
   }
 
   if (cmd == "tast" && words.size() == 3) {
-    auto* w = Control<QWidget>(words[1]);
+    auto* w = words[1] == "fokus" ? QApplication::focusWidget() : Control<QWidget>(words[1]);
     const QKeySequence key = QKeySequence::fromString(words[2], QKeySequence::PortableText);
     if (!w || key.isEmpty()) return Answer("fejl", "ingen kontrol eller tast " + line);
     const QKeyCombination k = key[0];
@@ -176,6 +178,13 @@ void Run(const QString& line) {
     Answer("ok");
     w->close();
     return;
+  }
+
+  if (cmd == "aktiver" && words.size() == 2) {
+    QWidget* w = Window(words[1]);
+    if (!w) return Answer("fejl", "intet vindue " + words[1]);
+    w->activateWindow();
+    return Answer("ok");
   }
 
   Answer("fejl", "ukendt kommando " + line);

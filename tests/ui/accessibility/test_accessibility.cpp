@@ -1,7 +1,9 @@
 // What a screen reader is told about every window, through Qt's accessibility interfaces as
-// the program installs them: each control's role and name, the status bar's six panels with
-// the texts they show, and the links, which are links named by their captions whose action
-// opens their addresses as a click does.
+// the program installs them: each control's role and name, the text boxes' whole texts, the
+// scroll bars in their units, the menus, the status bar's six panels with the texts they
+// show, and the links, which are links named by their captions whose action opens their
+// addresses as a click does. F10 opens the menu bar; an action pressed by an assistive tool
+// returns at once.
 #include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
@@ -11,15 +13,18 @@
 #include "ui/info/info_windows.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/application.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/status_bar.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QMenu>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <optional>
 
@@ -76,110 +81,28 @@ class TestAccessibility : public QObject {
     test::RunDeferredDeletes();
   }
 
-  void everyControlHasItsRoleAndName_data() {
-    QTest::addColumn<QString>("vindue");
+  // One table per window of what each control exposes: its role, its name, and whether a
+  // screen reader passes it over (a picture that only decorates).
+  static void Kolonner() {
     QTest::addColumn<QString>("kontrol");  // empty: the window itself
     QTest::addColumn<QAccessible::Role>("rolle");
     QTest::addColumn<QString>("navn");
-
-    auto raekke = [](const char* vindue, const char* kontrol, R rolle, const char* navn) {
-      QTest::addRow("%s %s", vindue, *kontrol ? kontrol : "(window)")
-          << QString::fromUtf8(vindue) << QString::fromUtf8(kontrol) << rolle << QString::fromUtf8(navn);
-    };
-
-    const char* m = "frmVesparoMain";
-    raekke(m, "", R::Window, "QN-Vesparo");
-    raekke(m, "Picture2", R::Graphic, "QN VAND ApS");
-    raekke(m, "LblQN", R::StaticText, "QN VAND APS Fon: 12 34 56 78 ");
-    raekke(m, "VBCLNKHyperLinkWL1", R::Link, "info@example.com");
-    raekke(m, "VBCLNKHyperLinkWL2", R::Link, "https://www.example.com");
-    // Every frame is named by its own caption.
-    raekke(m, "FrameØ", R::Grouping, "Lækagehulstværsnit");
-    raekke(m, "FrameTxtAreal", R::Grouping, "Areal i mm2 =");
-    raekke(m, "FrameSkyder", R::Grouping, "Stil skyderne til de aktuelle inputs!");
-    raekke(m, "Frame2", R::Grouping, "Angiv lækagehullets diameter i mm");
-    raekke(m, "Frame1", R::Grouping, "Angiv trykket i Bar");
-    raekke(m, "Frame3", R::Grouping, "Angiv kubikmeterpris i Kr.");
-    raekke(m, "FrameEval", R::Grouping, "Beregnede værdier");
-    // An input is named by its frame, a result box by the label beside it.
-    raekke(m, "HScrollØ", R::ScrollBar, "Angiv lækagehullets diameter i mm");
-    raekke(m, "TextØ", R::EditableText, "Angiv lækagehullets diameter i mm");
-    raekke(m, "HScrollBar", R::ScrollBar, "Angiv trykket i Bar");
-    raekke(m, "TextBar", R::EditableText, "Angiv trykket i Bar");
-    raekke(m, "HScrollKubikPris", R::ScrollBar, "Angiv kubikmeterpris i Kr.");
-    raekke(m, "TextKrPerKubik", R::EditableText, "Angiv kubikmeterpris i Kr.");
-    raekke(m, "TextAreal", R::EditableText, "Areal i mm2");
-    raekke(m, "TextLSek", R::EditableText, "Liter/Sek.");
-    raekke(m, "TextKrSek", R::EditableText, "Kr./Sek");
-    raekke(m, "TextLMin", R::EditableText, "Liter/Min.");
-    raekke(m, "TextKrMin", R::EditableText, "Kr./Min.");
-    raekke(m, "TextMH", R::EditableText, "M3/h");
-    raekke(m, "TextKrH", R::EditableText, "Kr./h");
-    raekke(m, "TextMD", R::EditableText, "M3/Døgn");
-    raekke(m, "TextKrD", R::EditableText, "Kr./Døgn");
-    raekke(m, "TextMM", R::EditableText, "M3/Md.");
-    raekke(m, "TextKrMd", R::EditableText, "Kr./Md.");
-    raekke(m, "TextMAr", R::EditableText, "M3/År");
-    raekke(m, "TextKrAr", R::EditableText, "Kr./År");
-    raekke(m, "LabelLSek", R::StaticText, "Liter/Sek. ");
-    raekke(m, "LabelKrSek", R::StaticText, "Kr./Sek");
-    raekke(m, "LabelLMin", R::StaticText, "Liter/Min.");
-    raekke(m, "LabelKrMin", R::StaticText, "Kr./Min.");
-    raekke(m, "LabelM3H", R::StaticText, "M3/h");
-    raekke(m, "LabelKrH", R::StaticText, "Kr./h");
-    raekke(m, "LabelM3D", R::StaticText, "M3/Døgn");
-    raekke(m, "LabelKrD", R::StaticText, "Kr./Døgn");
-    raekke(m, "LabelMM", R::StaticText, "M3/Md.");
-    raekke(m, "LabelKrM", R::StaticText, "Kr./Md.");
-    raekke(m, "LabelM3A", R::StaticText, "M3/År");
-    raekke(m, "LabelKrA", R::StaticText, "Kr./År");
-    raekke(m, "StatusBar1", R::StatusBar, "");
-    // Menu entries, as the open menu tells a screen reader about them.
-    raekke(m, "Udskriv", R::MenuItem, "Udskriv…");
-    raekke(m, "GemSomPdf", R::MenuItem, "Gem som PDF…");
-    raekke(m, "Afslut", R::MenuItem, "Afslut");
-
-    const char* k = "DialogKalibrering";
-    raekke(k, "", R::Dialog, "Kalibrering af lækagehullets størrelse på skærmen");
-    raekke(k, "HScrollKalibreringW", R::ScrollBar, "Cirkelens diameter");
-
-    const char* s = "frmSaadan";
-    raekke(s, "", R::Window, "Sådan gør du");
-    raekke(s, "Label2_0", R::StaticText, "Lækagehullet bliver vist i forkert størrelse. ");
-    raekke(s, "Label1_0", R::StaticText, "Lækagehullets størrelse skal kalibreres.");
-    raekke(s, "Label1_2", R::StaticText, "Indstilles fra: Filer - Indstillinger - Kalibrer.");
-    raekke(s, "Label2_1", R::StaticText, "Hvordan indstilles scrollbarerne?");
-    raekke(s, "Label1_1", R::StaticText,
-           "Flyt curseren med musen hen til en af de små pile i enderne af scrollbaren, og hold den "
-           "venstre musetast nede til den ønskede indstilling er opnået. Eller du kan trække skyderen "
-           "med musen.");
-    raekke(s, "Command2", R::PushButton, "Vend tilbage til Vesparo");
-
-    const char* g = "frmGrundlag";
-    raekke(g, "", R::Window, "Grundlag");
-    raekke(g, "Label1", R::StaticText, "K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: 0.02971487");
-    raekke(g, "Command1", R::PushButton, "Tilbage til Vesparo");
-
-    const char* o = "frmOm";
-    raekke(o, "", R::Dialog, "Om Vesparo");
-    raekke(o, "lblTitle", R::StaticText, "Vesparo®");
-    raekke(o, "lblVersion", R::StaticText, "Version 1.0.5");
-    raekke(o, "lblDescription", R::StaticText,
-           "Vesparo er et hjælpeværktøj til at beregne lækagetabet fra vandrør, dels i vandmængde, dels i "
-           "Kr.\nParametre: Lækagehulsdiameter, tryk og vandpris, der indstilles individuelt på scrollbarer.");
-    raekke(o, "Label1", R::StaticText, kOmOphavsret);
-    raekke(o, "cmdOK", R::PushButton, "OK");
-    raekke(o, "cmdSysInfo", R::PushButton, "System Info...");
+    QTest::addColumn<bool>("skjult");
   }
-  void everyControlHasItsRoleAndName() {
-    QFETCH(QString, vindue);
+  static void Raekke(const char* kontrol, R rolle, const char* navn, bool skjult = false) {
+    QTest::addRow("%s", *kontrol ? kontrol : "(window)")
+        << QString::fromUtf8(kontrol) << rolle << QString::fromUtf8(navn) << skjult;
+  }
+  static void UdstillerSomITabellen(const char* vindue) {
     QFETCH(QString, kontrol);
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, navn);
-    QWidget* v = test::OpenWindow(vindue);
+    QFETCH(bool, skjult);
+    QWidget* v = test::OpenWindow(QString::fromLatin1(vindue));
     QVERIFY(v);
     QAccessibleInterface* i = nullptr;
-    if (QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol)) {
+    QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
+    if (w) {
       i = QAccessible::queryAccessibleInterface(w);
     } else if (auto* punkt = v->findChild<QAction*>(kontrol)) {
       // A menu entry is a child of its menu's interface, in the menu's order.
@@ -190,6 +113,265 @@ class TestAccessibility : public QObject {
     QVERIFY2(i && i->isValid(), qPrintable(kontrol));
     QCOMPARE(Rollenavn(i->role()), Rollenavn(rolle));
     QCOMPARE(i->text(QAccessible::Name), navn);
+    // A closed menu's entries are out of sight; every control is where it shows.
+    if (w) QCOMPARE(bool(i->state().invisible), skjult);
+  }
+
+  void mainWindowExposes_data() {
+    Kolonner();
+    Raekke("", R::Window, "QN-Vesparo");
+    Raekke("Picture2", R::Graphic, "QN VAND ApS");
+    Raekke("LblQN", R::StaticText, "QN VAND APS Fon: 12 34 56 78 ");
+    Raekke("VBCLNKHyperLinkWL1", R::Link, "info@example.com");
+    Raekke("VBCLNKHyperLinkWL2", R::Link, "https://www.example.com");
+    // Every frame is named by its own caption.
+    Raekke("FrameØ", R::Grouping, "Lækagehulstværsnit");
+    Raekke("FrameTxtAreal", R::Grouping, "Areal i mm2 =");
+    Raekke("FrameSkyder", R::Grouping, "Stil skyderne til de aktuelle inputs!");
+    Raekke("Frame2", R::Grouping, "Angiv lækagehullets diameter i mm");
+    Raekke("Frame1", R::Grouping, "Angiv trykket i Bar");
+    Raekke("Frame3", R::Grouping, "Angiv kubikmeterpris i Kr.");
+    Raekke("FrameEval", R::Grouping, "Beregnede værdier");
+    // An input is named by its frame, a result box by the label beside it.
+    Raekke("HScrollØ", R::ScrollBar, "Angiv lækagehullets diameter i mm");
+    Raekke("TextØ", R::EditableText, "Angiv lækagehullets diameter i mm");
+    Raekke("HScrollBar", R::ScrollBar, "Angiv trykket i Bar");
+    Raekke("TextBar", R::EditableText, "Angiv trykket i Bar");
+    Raekke("HScrollKubikPris", R::ScrollBar, "Angiv kubikmeterpris i Kr.");
+    Raekke("TextKrPerKubik", R::EditableText, "Angiv kubikmeterpris i Kr.");
+    Raekke("TextAreal", R::EditableText, "Areal i mm2");
+    Raekke("TextLSek", R::EditableText, "Liter/Sek.");
+    Raekke("TextKrSek", R::EditableText, "Kr./Sek");
+    Raekke("TextLMin", R::EditableText, "Liter/Min.");
+    Raekke("TextKrMin", R::EditableText, "Kr./Min.");
+    Raekke("TextMH", R::EditableText, "M3/h");
+    Raekke("TextKrH", R::EditableText, "Kr./h");
+    Raekke("TextMD", R::EditableText, "M3/Døgn");
+    Raekke("TextKrD", R::EditableText, "Kr./Døgn");
+    Raekke("TextMM", R::EditableText, "M3/Md.");
+    Raekke("TextKrMd", R::EditableText, "Kr./Md.");
+    Raekke("TextMAr", R::EditableText, "M3/År");
+    Raekke("TextKrAr", R::EditableText, "Kr./År");
+    Raekke("LabelLSek", R::StaticText, "Liter/Sek. ");
+    Raekke("LabelKrSek", R::StaticText, "Kr./Sek");
+    Raekke("LabelLMin", R::StaticText, "Liter/Min.");
+    Raekke("LabelKrMin", R::StaticText, "Kr./Min.");
+    Raekke("LabelM3H", R::StaticText, "M3/h");
+    Raekke("LabelKrH", R::StaticText, "Kr./h");
+    Raekke("LabelM3D", R::StaticText, "M3/Døgn");
+    Raekke("LabelKrD", R::StaticText, "Kr./Døgn");
+    Raekke("LabelMM", R::StaticText, "M3/Md.");
+    Raekke("LabelKrM", R::StaticText, "Kr./Md.");
+    Raekke("LabelM3A", R::StaticText, "M3/År");
+    Raekke("LabelKrA", R::StaticText, "Kr./År");
+    Raekke("StatusBar1", R::StatusBar, "");
+    // Menu entries, as the open menu tells a screen reader about them.
+    Raekke("Udskriv", R::MenuItem, "Udskriv…");
+    Raekke("GemSomPdf", R::MenuItem, "Gem som PDF…");
+    Raekke("Afslut", R::MenuItem, "Afslut");
+  }
+  void mainWindowExposes() { UdstillerSomITabellen("frmVesparoMain"); }
+
+  void calibrationDialogExposes_data() {
+    Kolonner();
+    Raekke("", R::Dialog, "Kalibrering af lækagehullets størrelse på skærmen");
+    Raekke("HScrollKalibreringW", R::ScrollBar, "Cirkelens diameter");
+  }
+  void calibrationDialogExposes() { UdstillerSomITabellen("DialogKalibrering"); }
+
+  // A dialog, so that a screen reader reads its texts when it opens; each pictogram is
+  // named by what it means.
+  void howToWindowExposes_data() {
+    Kolonner();
+    Raekke("", R::Dialog, "Sådan gør du");
+    Raekke("Image2_0", R::Graphic, "Spørgsmål");
+    Raekke("Label2_0", R::StaticText, "Lækagehullet bliver vist i forkert størrelse. ");
+    Raekke("Image1_0", R::Graphic, "Svar");
+    Raekke("Label1_0", R::StaticText, "Lækagehullets størrelse skal kalibreres.");
+    Raekke("Image3_0", R::Graphic, "Bemærk");
+    Raekke("Label1_2", R::StaticText, "Indstilles fra: Filer - Indstillinger - Kalibrer.");
+    Raekke("Image2_1", R::Graphic, "Spørgsmål");
+    Raekke("Label2_1", R::StaticText, "Hvordan indstilles scrollbarerne?");
+    Raekke("Image3_1", R::Graphic, "Svar");
+    Raekke("Label1_1", R::StaticText,
+           "Flyt curseren med musen hen til en af de små pile i enderne af scrollbaren, og hold den "
+           "venstre musetast nede til den ønskede indstilling er opnået. Eller du kan trække skyderen "
+           "med musen.");
+    Raekke("Command2", R::PushButton, "Vend tilbage til Vesparo");
+  }
+  void howToWindowExposes() { UdstillerSomITabellen("frmSaadan"); }
+
+  void basisWindowExposes_data() {
+    Kolonner();
+    Raekke("", R::Dialog, "Grundlag");
+    Raekke("Image2", R::Graphic, "Bemærk");
+    Raekke("Label1", R::StaticText, "K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: 0.02971487");
+    Raekke("Command1", R::PushButton, "Tilbage til Vesparo");
+    Raekke("Image1", R::Graphic, "Opslagsside: Udstrømning fra åbninger og huller");
+  }
+  void basisWindowExposes() { UdstillerSomITabellen("frmGrundlag"); }
+
+  // The title is named with the version, so that both are heard when the window opens;
+  // the program icon only decorates.
+  void aboutWindowExposes_data() {
+    Kolonner();
+    Raekke("", R::Dialog, "Om Vesparo");
+    Raekke("cmdOK", R::PushButton, "OK");
+    Raekke("picIcon", R::Graphic, "", true);
+    Raekke("cmdSysInfo", R::PushButton, "System Info...");
+    Raekke("lblDescription", R::StaticText,
+           "Vesparo er et hjælpeværktøj til at beregne lækagetabet fra vandrør, dels i vandmængde, dels i "
+           "Kr.\nParametre: Lækagehulsdiameter, tryk og vandpris, der indstilles individuelt på scrollbarer.");
+    Raekke("lblTitle", R::StaticText, "Vesparo® Version 1.0.5");
+    Raekke("lblVersion", R::StaticText, "Version 1.0.5");
+    Raekke("Label1", R::StaticText, kOmOphavsret);
+  }
+  void aboutWindowExposes() { UdstillerSomITabellen("frmOm"); }
+
+  void theWindowsAreChildrenOfTheApplication() {
+    // A screen reader starts from the application and finds the windows beneath it.
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(app);
+    QStringList titler;
+    for (int n = 0; n < app->childCount(); ++n) titler << app->child(n)->text(QAccessible::Name);
+    for (const char* t : {"QN-Vesparo", "Kalibrering af lækagehullets størrelse på skærmen", "Sådan gør du",
+                          "Grundlag", "Om Vesparo"})
+      QVERIFY2(titler.contains(QString::fromUtf8(t)), qPrintable(titler.join(QLatin1String(" | "))));
+  }
+
+  // The whole text of every box, in one run of text attributes: a screen reader that reads
+  // a text run by run hears it all.
+  void everyTextBoxReadsWhole() {
+    const QList<FladTekstboks*> bokse = hoved_->findChildren<FladTekstboks*>();
+    QCOMPARE(bokse.size(), 16);
+    for (FladTekstboks* boks : bokse) {
+      QAccessibleTextInterface* tekst = QAccessible::queryAccessibleInterface(boks)->textInterface();
+      QVERIFY(tekst);
+      const int n = tekst->characterCount();
+      QVERIFY2(n > 0, qPrintable(boks->objectName()));
+      QCOMPARE(tekst->text(0, n), boks->text());
+      for (int offset : {0, n - 1, n}) {
+        int start = -1, slut = -1;
+        tekst->attributes(offset, &start, &slut);
+        QCOMPARE(std::pair(start, slut), std::pair(0, n));
+      }
+      // The characters stand in the box, one after the other.
+      const QRect foerste = tekst->characterRect(0);
+      const QRect sidste = tekst->characterRect(n - 1);
+      QVERIFY(QRect(boks->mapToGlobal(QPoint(0, 0)), boks->size()).contains(foerste.united(sidste)));
+      QVERIFY(n == 1 || foerste.right() < sidste.left());
+    }
+  }
+
+  // The value, range and step in the units the box beside the bar shows; a value set by an
+  // assistive tool lands on the nearest step.
+  void scrollBarsReadInTheirUnits_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QList<double>>("vaerdier");  // value, minimum, maximum, step
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("diameter, mm") << "HScrollØ" << QList<double>{5, 0, 100, 0.1} << "5";
+    QTest::newRow("pressure, bar") << "HScrollBar" << QList<double>{5, 0, 10, 0.1} << "5";
+    QTest::newRow("price, kr") << "HScrollKubikPris" << QList<double>{10, 0, 50, 0.01} << "10";
+  }
+  void scrollBarsReadInTheirUnits() {
+    QFETCH(QString, bar);
+    QFETCH(QList<double>, vaerdier);
+    QFETCH(QString, tekst);
+    auto* skyder = hoved_->findChild<Rullebjaelke*>(bar);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(skyder);
+    QAccessibleValueInterface* v = i->valueInterface();
+    QVERIFY(v);
+    QCOMPARE((QList<double>{v->currentValue().toDouble(), v->minimumValue().toDouble(),
+                            v->maximumValue().toDouble(), v->minimumStepSize().toDouble()}),
+             vaerdier);
+    QCOMPARE(i->text(QAccessible::Value), tekst);
+    const int foer = skyder->value();
+    QTest::keyClick(skyder, Qt::Key_Right);
+    QCOMPARE(v->currentValue().toDouble(), vaerdier[0] + vaerdier[3]);
+    v->setCurrentValue(vaerdier[0]);
+    QCOMPARE(skyder->value(), foer);
+  }
+
+  // A menu entry that opens a menu is a menu itself, and each entry is found again where
+  // its menu lists it.
+  void theMenusReadAsMenus() {
+    QAccessibleInterface* linje = QAccessible::queryAccessibleInterface(hoved_->menuBar());
+    auto indhold = [](QAccessibleInterface* holder) {
+      QStringList ud;
+      for (int n = 0; n < holder->childCount(); ++n) {
+        QAccessibleInterface* punkt = holder->child(n);
+        ud << punkt->text(QAccessible::Name) + QLatin1Char(' ') + Rollenavn(punkt->role());
+        if (holder->indexOfChild(punkt) != n || punkt->parent() != holder) ud << QStringLiteral("(lost)");
+      }
+      return ud;
+    };
+    QCOMPARE(indhold(linje), (QStringList{"Filer PopupMenu", "Hjælp PopupMenu"}));
+    QAccessibleInterface* filer = linje->child(0)->child(0);
+    QCOMPARE(filer->object(), hoved_->findChild<QMenu*>(QStringLiteral("Filer")));
+    QCOMPARE(filer->parent(), linje->child(0));
+    QCOMPARE(indhold(filer), (QStringList{"Udskriv… MenuItem", "Gem som PDF… MenuItem", " Separator",
+                                          "Afslut MenuItem", "Instillinger PopupMenu"}));
+    QCOMPARE(indhold(filer->child(4)->child(0)), QStringList{"Kalibrer MenuItem"});
+    QCOMPARE(indhold(linje->child(1)->child(0)),
+             (QStringList{"Sådan gør du MenuItem", "Grunddlag MenuItem", "Om MenuItem"}));
+  }
+
+  // Voice control and switch access press an entry through its accessible action; the
+  // press returns at once, and the modal About window opens right after, from the event
+  // loop.
+  void anEntryPressedByAnAssistiveToolReturnsAtOnce() {
+    auto* om = hoved_->findChild<QAction*>(QStringLiteral("Om"));
+    QAccessibleActionInterface* handling = QAccessible::queryAccessibleInterface(om)->actionInterface();
+    QCOMPARE(handling->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // The About window the tables read, shown without its modal loop, goes first.
+    if (QWidget* tabellens = test::OpenWindow(QStringLiteral("frmOm"))) tabellens->close();
+    test::RunDeferredDeletes();
+    bool saaVinduet = false;
+    QTimer lukker;
+    connect(&lukker, &QTimer::timeout, this, [&] {
+      if (QWidget* vindue = test::OpenWindow(QStringLiteral("frmOm")); vindue && vindue->isModal()) {
+        saaVinduet = true;
+        vindue->close();
+      }
+    });
+    lukker.start(10);
+    handling->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!test::OpenWindow(QStringLiteral("frmOm")));
+    QTRY_VERIFY(saaVinduet);
+  }
+
+  // F10 opens the menu bar on its first menu, with the first entry chosen, in every window
+  // that has one; F10 again closes it.
+  void f10OpensTheMenuBar_data() {
+    QTest::addColumn<QString>("vindue");
+    QTest::addColumn<QString>("foersteMenu");
+    QTest::newRow("main window") << "frmVesparoMain" << "Filer";
+    QTest::newRow("calibration dialog") << "DialogKalibrering" << "";
+  }
+  void f10OpensTheMenuBar() {
+    QFETCH(QString, vindue);
+    QFETCH(QString, foersteMenu);
+    QWidget* v = test::OpenWindow(vindue);
+    QVERIFY(v);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    QMenuBar* linje = v->findChild<QMenuBar*>();
+    QVERIFY(linje);
+    QAction* foerste = linje->actions().constFirst();
+    QWidget* fokus = v->focusWidget() ? v->focusWidget() : v;
+    QTest::keyClick(fokus, Qt::Key_F10);
+    QCOMPARE(linje->activeAction(), foerste);
+    if (QMenu* menu = foerste->menu()) {
+      QCOMPARE(menu->title().remove(QLatin1Char('&')), foersteMenu);
+      QTRY_VERIFY(menu->isVisible());
+      QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+      QTest::keyClick(menu, Qt::Key_F10);
+      QTRY_VERIFY(!menu->isVisible());
+    } else {
+      // A command first: chosen on the bar, until Escape leaves the bar.
+      QTest::keyClick(linje, Qt::Key_Escape);
+      QCOMPARE(linje->activeAction(), nullptr);
+    }
   }
 
   void theStatusBarReadsItsSixPanels() {
@@ -249,25 +431,13 @@ class TestAccessibility : public QObject {
     QVERIFY(handling);
     QCOMPARE(handling->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     QVERIFY(i->state().linked);
-    // Still no keyboard focus: the tab order ends before the links.
-    QVERIFY(!i->state().focusable);
-    QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    QVERIFY(i->state().focusable);
     QCOMPARE(i->text(QAccessible::Description), url);
     opfanger_.opened.clear();
     handling->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
+    QTRY_COMPARE(opfanger_.opened, QList<QUrl>{QUrl(url)});
   }
 
-  void theWindowsAreChildrenOfTheApplication() {
-    // A screen reader starts from the application and finds the windows beneath it.
-    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
-    QVERIFY(app);
-    QStringList titler;
-    for (int n = 0; n < app->childCount(); ++n) titler << app->child(n)->text(QAccessible::Name);
-    for (const char* t : {"QN-Vesparo", "Kalibrering af lækagehullets størrelse på skærmen", "Sådan gør du",
-                          "Grundlag", "Om Vesparo"})
-      QVERIFY2(titler.contains(QString::fromUtf8(t)), qPrintable(titler.join(QLatin1String(" | "))));
-  }
 };
 
 VESPARO_TEST_MAIN_WITH(vesparo::VesparoApplication, TestAccessibility)

@@ -1,7 +1,9 @@
 // Every label, text box and link reads in the user's colour scheme, light or dark: the window is
 // grabbed as the user sees it, and inside each control the contrast between its field (the
 // colour most of its pixels have) and its text (the pixel that stands out most from the
-// field) is measured as WCAG defines it. At least 4.5:1 is required.
+// field) is measured as WCAG defines it. At least 4.5:1 is required. Every pictogram stands
+// out from its window's background at 3:1 or more, the least for a graphic that carries
+// meaning.
 #include "tests/support/colour_schemes.h"
 #include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
@@ -120,6 +122,38 @@ class TestContrast : public QObject {
       }
     }
     QVERIFY(maalt > 0);
+    QVERIFY2(ulaeselige.isEmpty(), qPrintable(ulaeselige.join(QLatin1String("; "))));
+  }
+
+  // Every pictogram stands out from the background it is drawn on at 3 : 1 or more, as the
+  // window shows it.
+  void everyPictogramReads_data() {
+    QTest::addColumn<QPalette>("palet");
+    QTest::addColumn<QString>("vindue");
+    const QPalette lys = QApplication::style()->standardPalette();
+    for (const char* v : {"frmSaadan", "frmGrundlag"}) {
+      QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
+      QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
+    }
+  }
+  void everyPictogramReads() {
+    QFETCH(QPalette, palet);
+    QFETCH(QString, vindue);
+    QApplication::setPalette(palet);
+    startet_.emplace(test::Shown::Maximised);
+    hoved_ = startet_->get();
+    QWidget* w = vindue == QLatin1String("frmSaadan") ? VisSaadan(hoved_) : VisGrundlag(hoved_);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage billede = w->grab().toImage();
+    const QList<Piktogram*> piktogrammer = w->findChildren<Piktogram*>();
+    QVERIFY(!piktogrammer.isEmpty());
+    QStringList ulaeselige;
+    for (Piktogram* p : piktogrammer) {
+      const QRect felt = QRect(p->mapTo(w, QPoint(0, 0)), p->size()).intersected(billede.rect());
+      const QColor baggrund = w->palette().color(w->backgroundRole());
+      const double kontrast = PiktogramKontrast(billede.copy(felt), baggrund);
+      if (kontrast < 3.0) ulaeselige << QStringLiteral("%1 %2:1").arg(p->objectName()).arg(kontrast, 0, 'f', 2);
+    }
     QVERIFY2(ulaeselige.isEmpty(), qPrintable(ulaeselige.join(QLatin1String("; "))));
   }
 };

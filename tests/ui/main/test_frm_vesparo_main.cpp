@@ -384,7 +384,8 @@ class TestFrmVesparoMain : public QObject {
     const QStringList orden{"HScrollØ", "HScrollBar", "HScrollKubikPris", "TextBar",  "TextØ",
                             "TextKrAr", "TextMAr",    "TextKrD",          "TextMD",   "TextKrH",
                             "TextMH",   "TextKrMin",  "TextLMin",         "TextKrSek", "TextLSek",
-                            "TextAreal", "TextMM",    "TextKrMd",         "TextKrPerKubik"};
+                            "TextAreal", "TextMM",    "TextKrMd",         "VBCLNKHyperLinkWL1",
+                            "VBCLNKHyperLinkWL2", "TextKrPerKubik"};
     QStringList set;
     for (int n = 0; n < orden.size(); ++n) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,12 +1,13 @@
 // The control kinds the windows are made of: the focus shows on a flat text box and on a
-// scroll bar, the note label reads in a light and a dark colour scheme, and a window is
-// centred in a work area wherever that lies on the desktop.
+// scroll bar, the note label and the pictograms read in a light and a dark colour scheme,
+// and a window is centred in a work area wherever that lies on the desktop.
 #include "tests/support/colour_schemes.h"
 #include "tests/support/test_main.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/screen.h"
 
 #include <QPushButton>
+#include <QStyle>
 
 using namespace vesparo;
 
@@ -67,6 +68,9 @@ class TestControls : public QObject {
 
     boks->setFocus(Qt::TabFocusReason);
     QVERIFY(boks->hasFocus());
+    // Tab leaves the text unselected, so that a screen reader reads the box, not a
+    // selection in it.
+    QVERIFY(!boks->hasSelectedText());
     billede = boks->grab().toImage();
     for (const QPoint& punkt : {QPoint(0, 9), QPoint(1, 9), QPoint(44, 0), QPoint(44, 18), QPoint(88, 9)}) {
       QCOMPARE(billede.pixelColor(punkt).rgb(), p.color(QPalette::Highlight).rgb());
@@ -88,6 +92,38 @@ class TestControls : public QObject {
     }
     // Inside the frame the bar is drawn as before.
     QCOMPARE(med.copy(3, 3, 219, 11), uden.copy(3, 3, 219, 11));
+  }
+
+  // A pictogram stands out from its background at 3 : 1 or more in every scheme; one whose
+  // own colours would not is drawn in the scheme's text colour, and in the standard light
+  // scheme every pictogram keeps its own look.
+  void pictogramReadsOnItsBackground_data() {
+    QTest::addColumn<QPalette>("palet");
+    QTest::addColumn<QString>("fil");
+    QTest::addColumn<bool>("egneFarver");
+    const QPalette lys = QApplication::style()->standardPalette();
+    QTest::newRow("tick, light") << lys << ":/info/tick.ico" << true;
+    QTest::newRow("tick, dark") << test::DarkPalette() << ":/info/tick.ico" << false;
+    QTest::newRow("question mark, light") << lys << ":/info/question.ico" << true;
+    QTest::newRow("question mark, dark") << test::DarkPalette() << ":/info/question.ico" << true;
+    QTest::newRow("exclamation mark, dark") << test::DarkPalette() << ":/info/exclamation.ico" << true;
+  }
+  void pictogramReadsOnItsBackground() {
+    QFETCH(QPalette, palet);
+    QFETCH(QString, fil);
+    QFETCH(bool, egneFarver);
+    QApplication::setPalette(palet);
+    auto* piktogram = IEtVindue(new Piktogram(fil, vindue_.get()), QRect(10, 10, 32, 32));
+    const QColor baggrund = vindue_->palette().color(QPalette::Window);
+    const bool originaletLaeses = PiktogramKontrast(piktogram->Original().toImage(), baggrund) >= 3.0;
+    QCOMPARE(originaletLaeses, egneFarver);
+    QVERIFY(PiktogramKontrast(piktogram->pixmap().toImage(), baggrund) >= 3.0);
+    QCOMPARE(piktogram->pixmap().toImage() == piktogram->Original().toImage(), egneFarver);
+    if (!egneFarver) {
+      // Back in the light scheme, with the window still open, it has its own colours again.
+      QApplication::setPalette(QApplication::style()->standardPalette());
+      QTRY_COMPARE(piktogram->pixmap().toImage(), piktogram->Original().toImage());
+    }
   }
 
   // The note's field and text are a pair of the scheme: white and black in the standard

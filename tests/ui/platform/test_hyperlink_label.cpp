@@ -1,5 +1,5 @@
-// The hyperlink label: caption and hot caption, pointing hand, and a click that hands the
-// address to the desktop's handler.
+// The hyperlink label: caption and hot caption, pointing hand, a click or Enter or Space
+// that hands the address to the desktop's handler, and the focus frame.
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
 #include "ui/platform/hyperlink_label.h"
@@ -78,7 +78,52 @@ class TestHyperlinkLabel : public QObject {
     QApplication::sendEvent(&link, &ud);
     QVERIFY(!link.ErHot());
     QCOMPARE(link.VistTekst(), QStringLiteral("info@example.com"));
-    QCOMPARE(link.focusPolicy(), Qt::NoFocus);
+  }
+
+  // A keyboard user reaches the link with Tab and opens it with Enter or Space; other keys
+  // open nothing.
+  void keysOpenTheUrl_data() {
+    QTest::addColumn<int>("tast");
+    QTest::addColumn<bool>("aabner");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false;
+  }
+  void keysOpenTheUrl() {
+    QFETCH(int, tast);
+    QFETCH(bool, aabner);
+    HyperlinkLabel link;
+    link.SaetUrl(QStringLiteral("https://www.example.com"));
+    QCOMPARE(link.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&link, Qt::Key(tast));
+    QCOMPARE(opfanger_.opened.size(), aabner ? 1 : 0);
+  }
+
+  // With the focus, a frame in the highlight colour runs round the link, as round the text
+  // boxes; without it, the link looks as it always did.
+  void theFocusShowsAsAFrame() {
+    QWidget vindue;
+    auto* link = new HyperlinkLabel(&vindue);
+    link->SaetCaption(QStringLiteral("info@example.com"));
+    link->setGeometry(10, 10, 106, 15);
+    auto* andet = new HyperlinkLabel(&vindue);
+    andet->setGeometry(10, 40, 106, 15);
+    vindue.resize(140, 70);
+    vindue.show();
+    vindue.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vindue));
+    const QRgb fremhaevet = link->palette().color(QPalette::Highlight).rgb();
+    andet->setFocus();
+    const QImage uden = link->grab().toImage();
+    link->setFocus(Qt::TabFocusReason);
+    QVERIFY(link->hasFocus());
+    const QImage med = link->grab().toImage();
+    for (const QPoint& punkt : {QPoint(0, 7), QPoint(53, 0), QPoint(53, 14), QPoint(105, 7)}) {
+      QVERIFY(uden.pixelColor(punkt).rgb() != fremhaevet);
+      QCOMPARE(med.pixelColor(punkt).rgb(), fremhaevet);
+    }
   }
 };
 
