@@ -44,13 +44,18 @@ def skip(reason):
 
 
 def start_session():
-    """Runs this script again inside a D-Bus session of its own."""
+    """Runs this script again inside a D-Bus session of its own, with a runtime folder of its
+    own. The accessibility bus listens on a socket in $XDG_RUNTIME_DIR/at-spi; without that
+    variable it is ~/.cache/at-spi/bus, one path for every session of the user, so two runs at
+    the same time (two builds on one machine) would replace and remove each other's bus."""
     if os.environ.get(SESSION_MARK):
         return
     if not shutil.which("dbus-run-session"):
         skip("dbus-run-session is not installed (package dbus)")
-    env = dict(os.environ, **{SESSION_MARK: "1"})
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+    with tempfile.TemporaryDirectory(prefix="vesparo-a11y-", ignore_cleanup_errors=True) as runtime:
+        env = dict(os.environ, **{SESSION_MARK: "1", "XDG_RUNTIME_DIR": runtime})
+        status = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+    sys.exit(status)
 
 
 def check_tools():
@@ -368,9 +373,12 @@ class Checks:
         panels = [bars[0].getChildAtIndex(i) for i in range(bars[0].childCount)]
         self.expect("status bar panels", len(panels), 6)
         self.expect("panel roles", [p.getRoleName() for p in panels], ["label"] * 6)
+        # The clock turns over just after a new minute, on a coarse timer that may be up to half
+        # a second late. So the bar shows the minute of a moment between a second before the
+        # reading began and its end, however long the reading takes.
+        just = datetime.datetime.now() - datetime.timedelta(seconds=1)
         texts = [p.name for p in panels]
         now = datetime.datetime.now()
-        just = now - datetime.timedelta(seconds=1)
 
         def as_now(text, fmt):
             """Just after a new minute (or day) began the bar may still show the one

@@ -379,6 +379,12 @@ class TestAccessibility : public QObject {
     QVERIFY(bar);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(i->childCount(), 6);
+    // The clock turns over just after a new minute, on a coarse timer that may be up to half a
+    // second late, and only while events are processed, which no test here has done since the
+    // window opened. Once its due tick has run, the bar shows the minute of a moment between a
+    // second before then and the end of the reading.
+    const QDateTime lige = QDateTime::currentDateTime().addSecs(-1);
+    QCoreApplication::processEvents();
     QStringList laest;
     for (int n = 0; n < 6; ++n) {
       QAccessibleInterface* panel = i->child(n);
@@ -400,7 +406,6 @@ class TestAccessibility : public QObject {
     // Just after a new minute (or day) began the bar may still show the one before.
     const QLocale l = QLocale::system();
     const QDateTime nu = QDateTime::currentDateTime();
-    const QDateTime lige = nu.addSecs(-1);
     QVERIFY(laest[3] == l.toString(nu.date(), QLocale::ShortFormat) ||
             laest[3] == l.toString(lige.date(), QLocale::ShortFormat));
     const QString format = StatusBar::TimerOgMinutter(l);
