@@ -56,10 +56,7 @@ void frmOm::NavngivTitlen() {
 void frmOm::Indlaes() {
   const QString titel = QString::fromUtf8(kProgramTitel);
   setWindowTitle(QStringLiteral("Om ") + titel);
-  etiketter_.version->setText(QStringLiteral("Version %1.%2.%3")
-                                  .arg(kVersionMajor)
-                                  .arg(kVersionMinor)
-                                  .arg(kVersionRevision));
+  etiketter_.version->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersion));
   etiketter_.title->setText(titel + QChar(0x00AE));
   etiketter_.disclaimer->setText(QString::fromUtf8(kOmQtNotits));
   etiketter_.label1->setText(QString::fromUtf8(kOmOphavsret));

@@ -80,10 +80,7 @@ QString Tekst(const Element& e, const Rapport& r) {
                      QString::fromStdString(TalTilTekst(10.2, r.separatorer)));
   }
   if (navn == "Version") {
-    return tekst.arg(U(kProgramTitel), QStringLiteral("%1.%2.%3")
-                                           .arg(kVersionMajor)
-                                           .arg(kVersionMinor)
-                                           .arg(kVersionRevision));
+    return tekst.arg(U(kProgramTitel), QString::fromLatin1(kVersion));
   }
   return tekst;
 }
@@ -108,8 +105,7 @@ Rapport LavRapport(std::int16_t d, std::int16_t b, std::int16_t p) {
 QString RapportTitel() { return QStringLiteral("Vandtab ved lækage"); }
 
 QString RapportSkaber() {
-  return U(kProgramTitel) +
-         QStringLiteral(" %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+  return U(kProgramTitel) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
 }
 
 QString ForeslaaetFilnavn(const QDate& dato) {
