@@ -2,6 +2,7 @@
 
 #include "resources/resources.h"
 #include "settings/atomic_file.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/regional_settings.h"
 #include "ui/report/report_layout.h"
 #include "vesparo_version.h"
@@ -42,20 +43,20 @@ class Omregning {
   explicit Omregning(const QPaintDevice& enhed)
       : x_(enhed.logicalDpiX() / 25.4), y_(enhed.logicalDpiY() / 25.4) {}
 
-  QRectF Rekt(const Element& e) const {
-    return QRectF(e.left * x_, e.top * y_, e.width * x_, e.height * y_);
+  QRectF Rekt(double left, double top, double width, double height) const {
+    return QRectF(left * x_, top * y_, width * x_, height * y_);
   }
+  QRectF Rekt(const Element& e) const { return Rekt(e.left, e.top, e.width, e.height); }
 
  private:
   double x_;
   double y_;
 };
 
-// The page's font: the window's family, Liberation Sans, at a size in points of the
-// device, so that a 10-point text is 10 points on paper.
+// The page's font: the window's family at a size in points of the device, so that a
+// 10-point text is 10 points on paper.
 QFont SideSkrift(Skriftgrad grad) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setStyleHint(QFont::SansSerif);
+  QFont f = VinduesSkrift();
   f.setPointSizeF(grad.punkter);
   f.setBold(grad.fed);
   return f;
@@ -88,12 +89,17 @@ QString Tekst(const Element& e, const Rapport& r) {
 // The disc of the hole's diameter, centred in its square: black, like everything on the
 // page, and without an outline, which would add its width to the diameter.
 void TegnHul(QPainter& maler, const QRectF& kvadrat, double diameterMm, const Omregning& mm) {
-  Element hul{"", Elementart::Hul, "", 0, 0, diameterMm, diameterMm};
-  QRectF boks = mm.Rekt(hul);
+  QRectF boks = mm.Rekt(0, 0, diameterMm, diameterMm);
   boks.moveCenter(kvadrat.center());
   maler.setPen(Qt::NoPen);
   maler.setBrush(Qt::black);
   maler.drawEllipse(boks);
+}
+
+void TegnTekst(QPainter& maler, const QRectF& rekt, const Element& e, const Rapport& r) {
+  maler.setFont(SideSkrift(e.skrift));
+  maler.setPen(Qt::black);
+  maler.drawText(rekt, e.justering, Tekst(e, r));
 }
 
 }  // namespace
@@ -129,16 +135,10 @@ void TegnRapport(QPainter& maler, const Rapport& r) {
       case Elementart::Tekst:
       case Elementart::Afsnit:
       case Elementart::Tal:
-        maler.setFont(SideSkrift(e.skrift));
-        maler.setPen(Qt::black);
-        maler.drawText(rekt, e.justering, Tekst(e, r));
+        TegnTekst(maler, rekt, e, r);
         break;
       case Elementart::IntetHul:
-        if (intetHul) {
-          maler.setFont(SideSkrift(e.skrift));
-          maler.setPen(Qt::black);
-          maler.drawText(rekt, e.justering | Qt::TextWordWrap, Tekst(e, r));
-        }
+        if (intetHul) TegnTekst(maler, rekt, e, r);
         break;
       case Elementart::Streg:
       case Elementart::Maalestok:

@@ -151,7 +151,7 @@ inline constexpr Element kElementer[] = {
      kOverskrift},
     {"Hul", Elementart::Hul, "", kHulLeft, kHulTop, kHulSide, kHulSide},
     {"IntetHul", Elementart::IntetHul, "Hullets diameter er 0 mm: der er intet hul at tegne.", kHulLeft,
-     kHulTop + kHulSide / 2 - 5.0, kHulSide, 10.0, kBroedtekst, kMidt},
+     kHulTop + kHulSide / 2 - 5.0, kHulSide, 10.0, kBroedtekst, kMidt | Qt::TextWordWrap},
     {"Maalestok", Elementart::Maalestok, "", 128.0, 156.0, kMaalestokLaengde, 2.0},
     {"MaalestokEtiket", Elementart::Tekst, "10 mm", 140.5, 154.5, 20.0, 5.0, kSmaa},
     {"Maalestoksforhold", Elementart::Afsnit,
