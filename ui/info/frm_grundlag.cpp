@@ -15,20 +15,6 @@ namespace vesparo {
 
 using namespace grundlag;
 
-namespace {
-
-// The reference page by what it shows, its four worked examples in short, for a screen
-// reader; a picture has no text of its own to read.
-constexpr const char* kSidensNavn = "Opslagsside: Udstrømning fra åbninger og huller";
-constexpr const char* kSidensIndhold =
-    "Eksempel 4.1, udstrømning gennem en åbning: Q = α · A · √(2 · g · h). "
-    "Eksempel 4.2, trykhøjde for et tryk i bar: h ≈ 10,2 · p meter. "
-    "Eksempel 4.3, formlen i praktiske enheder med Q i liter pr. sekund, A i cm² og h i cm: "
-    "Q = 0,0443 · α · A · √h. "
-    "Eksempel 4.4, et hul på 5 mm i en ledning med 5 bar: Q = 0,372 liter pr. sekund.";
-
-}  // namespace
-
 frmGrundlag::frmGrundlag(QWidget* owner)
     : QWidget(owner, Qt::Window | kKunLukkeboks) {
   SaetVindue(this, "frmGrundlag", QStringLiteral("Grundlag"),
@@ -38,16 +24,14 @@ frmGrundlag::frmGrundlag(QWidget* owner)
   image1_ = k.Hent<QLabel>("Image1");
   command1_ = k.Hent<QPushButton>("Command1");
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
-  NavngivBillederne(k);
+  BeskrivSiden();
 
   Indlaes();
   command1_->setFocus();
 }
 
-void frmGrundlag::NavngivBillederne(const Kontroller& k) {
-  image1_->setAccessibleName(QString::fromUtf8(kSidensNavn));
+void frmGrundlag::BeskrivSiden() {
   image1_->setAccessibleDescription(QString::fromUtf8(kSidensIndhold));
-  k[QStringLiteral("Image2")]->setAccessibleName(QString::fromUtf8(kBemaerk));
 }
 
 // The window as large as the screen, opened maximised, and the page across its full width.

@@ -12,8 +12,6 @@ class QPushButton;
 
 namespace vesparo {
 
-class Kontroller;
-
 class frmGrundlag : public QWidget {
   Q_OBJECT
 
@@ -29,7 +27,7 @@ class frmGrundlag : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void NavngivBillederne(const Kontroller& k);
+  void BeskrivSiden();
   void Indlaes();
 
   GrundlagGeometri geometri_{};

@@ -9,8 +9,6 @@ class QPushButton;
 
 namespace vesparo {
 
-class Kontroller;
-
 class frmSaadan : public QWidget {
   Q_OBJECT
 
@@ -22,7 +20,6 @@ class frmSaadan : public QWidget {
 
  private:
   void IndretVindue();
-  void NavngivPiktogrammerne(const Kontroller& k);
 
   QPushButton* command2_ = nullptr;
 };

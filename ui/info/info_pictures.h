@@ -21,10 +21,4 @@ inline constexpr const char* kSpoergsmaal = "Spørgsmål";
 inline constexpr const char* kSvar = "Svar";
 inline constexpr const char* kBemaerk = "Bemærk";
 
-// A pictogram of a window, by its control's name, and what it means.
-struct PiktogramBetydning {
-  const char* kontrol;
-  const char* betydning;
-};
-
 }  // namespace vesparo

@@ -136,7 +136,6 @@ void frmVesparoMain::SaetLinkadresser(const Kontroller& k) {
 void frmVesparoMain::SaetTilgaengeligeNavne(const Kontroller& k) {
   vesparo::SaetTilgaengeligeNavne(k, kSkyderNavne);
   for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
-  k["Picture2"]->setAccessibleName(U(kFirmanavn));
 }
 
 void frmVesparoMain::HentKontroller(const Kontroller& k) {

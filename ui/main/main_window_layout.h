@@ -44,7 +44,8 @@ inline constexpr Kontrol kKontroller[] = {
     // colour.
     Kontrol{"Picture2", Art::Billedboks, kVindue, "", 120, 120, 2124, 504, 39}
         .MedBillede(":/main/logo.png")
-        .MedBaggrund(Systemfarve(SystemFarve::Vinduesbaggrund)),
+        .MedBaggrund(Systemfarve(SystemFarve::Vinduesbaggrund))
+        .MedTilgaengeligtNavn(kFirmanavn),
     {"FrameØ", Art::Ramme, kVindue, "Lækagehulstværsnit", 120, 1800, 6240, 6240, 22},
     {"FrameTxtAreal", Art::Ramme, "FrameØ", "Areal i mm2 =", 120, 5520, 1215, 615, 33},
     Kontrol{"TextAreal", Art::Tekstboks, "FrameTxtAreal", "", 120, 240, 975, 285, 34}.MedJustering(Qt::AlignHCenter),

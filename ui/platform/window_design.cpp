@@ -190,6 +190,7 @@ Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design) {
     QWidget* i = *d.i == '\0' ? klient : k[d.i];
     QWidget* w = NyKontrol(d, i);
     w->setObjectName(Objektnavn(d));
+    if (*d.tilgaengeligtNavn != '\0') w->setAccessibleName(U(d.tilgaengeligtNavn));
     k.Tilfoej(w->objectName(), w);
   }
   return k;

@@ -92,6 +92,7 @@ struct Kontrol {
   int tykkelse = 0;                          // MedTykkelse: lines
   bool standardknap = false;                 // SomStandardknap: buttons
   std::span<const StatusPanel> paneler = {}; // MedPaneler: the status bar
+  const char* tilgaengeligtNavn = "";        // MedTilgaengeligtNavn: pictures
 
   // The member's index in an indexed group of controls (see IndekseretNavn).
   constexpr Kontrol MedIndeks(int v) const { return Med(&Kontrol::indeks, v); }
@@ -112,6 +113,9 @@ struct Kontrol {
   constexpr Kontrol SomStandardknap() const { return Med(&Kontrol::standardknap, true); }
   // The status bar's panels, numbered from 1 in this order.
   constexpr Kontrol MedPaneler(std::span<const StatusPanel> v) const { return Med(&Kontrol::paneler, v); }
+  // The name a screen reader gives a picture, which has no caption to be read by: what it
+  // shows or means. A picture without one only decorates.
+  constexpr Kontrol MedTilgaengeligtNavn(const char* v) const { return Med(&Kontrol::tilgaengeligtNavn, v); }
 
  private:
   template <class T, class V>
