@@ -198,11 +198,11 @@ Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design) {
 
 void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere) {
   for (const Skyder& s : skydere) {
-    auto* bar = k.Hent<QScrollBar>(s.navn);
+    auto* bar = k.Hent<Rullebjaelke>(s.navn);
     bar->setRange(s.minimum, s.maksimum);
     bar->setSingleStep(s.pil);
     bar->setPageStep(s.side);
-    if (auto* rullebjaelke = qobject_cast<Rullebjaelke*>(bar)) rullebjaelke->SaetTrinPrEnhed(s.trinPrEnhed);
+    bar->SaetTrinPrEnhed(s.trinPrEnhed);
     bar->setValue(0);
   }
 }
