@@ -23,13 +23,32 @@ QString VistKalibreringTekst(const QString& storedText) {
   return vist;
 }
 
-// Where the entry lives, in the messages' words: the settings file on Linux, the registry
-// on Windows (settings/settings_store.h).
-#ifdef Q_OS_WIN
-constexpr char16_t kKalibreringensSted[] = u"registreringsdatabasen";
+namespace {
+
+// Where the entry lives and what the user can look into there, in the messages' words: the
+// settings file on Linux, the registry on Windows (settings/settings_store.h).
+struct Ordlyd {
+  const char16_t* sted;        // the store, after "i": "gemmes i indstillingsfilen"
+  const char16_t* ulaeseligt;  // what cannot be read
+  const char16_t* laeseraad;   // what to look into when it cannot be read
+  const char16_t* skriveraad;  // what to look into when it cannot be written
+};
+#ifdef _WIN32
+// A value that is not text, or a key the user may not read or write.
+constexpr Ordlyd kOrdlyd{u"registreringsdatabasen",
+                         u"Kalibreringen af lækagehullets størrelse i registreringsdatabasen",
+                         u"Kontrollér værdiens type og nøglens rettigheder",
+                         u"Kontrollér, at nøglen må skrives"};
 #else
-constexpr char16_t kKalibreringensSted[] = u"indstillingsfilen";
+constexpr Ordlyd kOrdlyd{u"indstillingsfilen",
+                         u"Indstillingsfilen med kalibreringen af lækagehullets størrelse",
+                         u"Kontrollér filens rettigheder",
+                         u"Kontrollér, at filen og dens mappe må skrives"};
 #endif
+
+QString Ord(const char16_t* tekst) { return QString::fromUtf16(tekst); }
+
+}  // namespace
 
 // The messages name the menu path as the menu spells it: "Instillinger" is the menu's
 // own, deliberate spelling (see the main window's menu table).
@@ -43,47 +62,26 @@ QString UbrugeligKalibreringTekst(const QString& storedText, const QString& file
              "under Filer > Instillinger > Kalibrer.")
       .arg(VistKalibreringTekst(storedText),
            storedText.size() > kVistTegn ? QStringLiteral(" (%1 tegn)").arg(storedText.size()) : QString(),
-           file, StandardKalibreringTekst(), QString::fromUtf16(kKalibreringensSted));
+           file, StandardKalibreringTekst(), Ord(kOrdlyd.sted));
 }
 
 QString UlaeseligKalibreringsfilTekst(const QString& file) {
-#ifdef Q_OS_WIN
-  // A value that is not text, or a key the user may not read.
   return QStringLiteral(
-             "Kalibreringen af lækagehullets størrelse i registreringsdatabasen kan ikke læses:\n"
-             "%1\n"
+             "%1 kan ikke læses:\n"
+             "%2\n"
              "\n"
-             "Programmet bruger i stedet standardværdien %2. Kontrollér værdiens type og "
-             "nøglens rettigheder, eller kalibrér igen under Filer > Instillinger > Kalibrer.")
-      .arg(file, StandardKalibreringTekst());
-#else
-  return QStringLiteral(
-             "Indstillingsfilen med kalibreringen af lækagehullets størrelse kan ikke læses:\n"
-             "%1\n"
-             "\n"
-             "Programmet bruger i stedet standardværdien %2. Kontrollér filens rettigheder, "
-             "eller kalibrér igen under Filer > Instillinger > Kalibrer.")
-      .arg(file, StandardKalibreringTekst());
-#endif
+             "Programmet bruger i stedet standardværdien %3. %4, eller kalibrér igen under "
+             "Filer > Instillinger > Kalibrer.")
+      .arg(Ord(kOrdlyd.ulaeseligt), file, StandardKalibreringTekst(), Ord(kOrdlyd.laeseraad));
 }
 
 QString IkkeGemtTekst(const QString& file) {
-#ifdef Q_OS_WIN
   return QStringLiteral(
-             "Kalibreringen kunne ikke gemmes i registreringsdatabasen:\n"
-             "%1\n"
+             "Kalibreringen kunne ikke gemmes i %1:\n"
+             "%2\n"
              "\n"
-             "Kontrollér, at nøglen må skrives, og klik så på Kalibrer igen.")
-      .arg(file);
-#else
-  return QStringLiteral(
-             "Kalibreringen kunne ikke gemmes i indstillingsfilen:\n"
-             "%1\n"
-             "\n"
-             "Kontrollér, at filen og dens mappe må skrives, og klik så på "
-             "Kalibrer igen.")
-      .arg(file);
-#endif
+             "%3, og klik så på Kalibrer igen.")
+      .arg(Ord(kOrdlyd.sted), file, Ord(kOrdlyd.skriveraad));
 }
 
 }  // namespace vesparo
