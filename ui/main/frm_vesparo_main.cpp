@@ -14,17 +14,17 @@
 #include "ui/platform/menus.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/regional_settings.h"
-#include "ui/report/report_dialogs.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
+#include "ui/report/leak_report.h"
+#include "ui/report/report_dialogs.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
