@@ -2,9 +2,10 @@
 // twips that measure 100 mm on the user's screen. On Windows it lives where Windows programs
 // keep their per-user settings, the registry: the text value DiameterKalibrering of the key
 // HKEY_CURRENT_USER\Software\Vesparo\Indstillinger (settings_registry.cpp). On Linux, and in
-// what follows, it lives in the per-user INI file $XDG_CONFIG_HOME/Vesparo/Vesparo.ini (~/.config when the variable is unset, empty or not
-// an absolute path), group "Indstillinger", key "DiameterKalibrering", as plain decimal
-// digits; "1000" when nothing is stored.
+// what follows, it lives in the per-user INI file $XDG_CONFIG_HOME/Vesparo/Vesparo.ini
+// (~/.config when the variable is unset, empty or not an absolute path), group
+// "Indstillinger", key "DiameterKalibrering", as plain decimal digits; "1000" when nothing
+// is stored.
 //
 // Reading. Every read looks at the file afresh, so a value written by another process is
 // seen by the next read. The text comes back exactly as it stands after the '=' in the

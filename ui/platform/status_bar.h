@@ -54,7 +54,7 @@ class StatusBar : public QWidget {
 
   int hoejdePx_;
   QVector<StatusPanel> paneler_;
-  QVector<QString> viste_;  // the tekst each panel shows
+  QVector<QString> viste_;  // the text each panel shows
   QVector<QRect> rects_;
   QTimer ur_;
 };
