@@ -27,7 +27,6 @@ foreach(f ${qt_licences})
 endforeach()
 windows_text(${QT}/LICENSES/debian-copyright ${STAGE}/licenser/qt/Ophavsret-og-licenser.txt)
 file(GLOB dsc ${QT}/source/*.dsc)
-get_filename_component(QT_SOURCE_PACKAGE "${dsc}" NAME_WE)
 get_filename_component(dsc_name "${dsc}" NAME)
 string(REGEX REPLACE "^qt6-base_(.*)\\.dsc$" "\\1" QT_DEBIAN_VERSION "${dsc_name}")
 

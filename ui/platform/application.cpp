@@ -42,12 +42,10 @@ QString VesparoApplication::QtsOversaettelser() {
   return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-int VesparoApplication::IndlaesMedfoelgendeSkrifter() {
-  int antal = 0;
+void VesparoApplication::IndlaesMedfoelgendeSkrifter() {
   const QDir mappe(QStringLiteral(":/fonts"));
   for (const QString& navn : mappe.entryList(QDir::Files))
-    if (QFontDatabase::addApplicationFont(mappe.filePath(navn)) >= 0) ++antal;
-  return antal;
+    QFontDatabase::addApplicationFont(mappe.filePath(navn));
 }
 
 QString VesparoApplication::FejlTekst(const QString& hvad) {

@@ -47,9 +47,8 @@ class VesparoApplication : public QApplication {
   static QString QtsOversaettelser();
 
   // Makes the fonts compiled into the program (":/fonts", the Windows build's window font)
-  // known to Qt; the number of fonts added. A Linux desktop has the font installed, and its
-  // build carries none.
-  static int IndlaesMedfoelgendeSkrifter();
+  // known to Qt. A Linux desktop has the font installed, and its build carries none.
+  static void IndlaesMedfoelgendeSkrifter();
 
  private:
   void Rapporter(const QString& hvad);
