@@ -13,7 +13,7 @@ constexpr double kPi = 3.141592653589793;  // the double nearest π, which is 4�
 
 // b × 102 as a 16-bit signed multiplication: an overflow is an error, not a wrap.
 std::int16_t Trykhoejde16(std::int16_t b) {
-  const int product = static_cast<int>(b) * 102;
+  const int product = static_cast<int>(b) * kTrykhoejdePrTiendeBar;
   if (product > std::numeric_limits<std::int16_t>::max() ||
       product < std::numeric_limits<std::int16_t>::min()) {
     throw std::overflow_error("BeregnTab: trykposition " + std::to_string(b) +

@@ -18,6 +18,9 @@ namespace vesparo {
 inline constexpr float kKFaktor = 0.02971487f;
 inline constexpr double kK = static_cast<double>(kKFaktor);
 
+// The head h of a pressure: 102 cm of water column for each 0.1 bar, 10.2 m to the bar.
+inline constexpr int kTrykhoejdePrTiendeBar = 102;
+
 // One recalculation. Units: mm, bar, kr/m³, mm², cm of water column, cm², l/s, kr/s,
 // l/min, kr/min, m³/h, kr/h, m³/day, kr/day, m³/month, kr/month, m³/year, kr/year.
 struct TabResultat {

@@ -76,9 +76,11 @@ QString Tekst(const Element& e, const Rapport& r) {
                      locale.toString(r.udskrevet.time(), QLocale::ShortFormat));
   }
   if (navn == "Grundlag") {
-    // The K-factor as the model holds it (a single, seven digits) and the head per bar.
+    // The K-factor as the model holds it (a single, seven digits) and the model's head per
+    // bar, in metres.
+    const double meterPrBar = kTrykhoejdePrTiendeBar / 10.0;
     return tekst.arg(QString::fromStdString(TalTilTekst(kKFaktor, r.separatorer)),
-                     QString::fromStdString(TalTilTekst(10.2, r.separatorer)));
+                     QString::fromStdString(TalTilTekst(meterPrBar, r.separatorer)));
   }
   if (navn == "Version") {
     return tekst.arg(U(kProgramTitel), QString::fromLatin1(kVersion));
