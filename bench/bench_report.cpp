@@ -33,7 +33,7 @@ void BM_GemRapport(benchmark::State& state) {
 BENCHMARK(BM_GemRapport)->Unit(benchmark::kMillisecond);
 
 // The page drawn on a 150 dpi picture, about what a preview page on the screen costs.
-void BM_TegnRapportPaaSkaerm(benchmark::State& state) {
+void BM_TegnRapport_PreviewAt150Dpi(benchmark::State& state) {
   QImage billede(1240, 1754, QImage::Format_RGB32);
   billede.setDotsPerMeterX(5906);
   billede.setDotsPerMeterY(5906);
@@ -44,7 +44,7 @@ void BM_TegnRapportPaaSkaerm(benchmark::State& state) {
     vesparo::TegnRapport(maler, rapport);
   }
 }
-BENCHMARK(BM_TegnRapportPaaSkaerm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TegnRapport_PreviewAt150Dpi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

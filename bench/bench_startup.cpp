@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -167,7 +168,9 @@ int FirstWindowProgram(int argc, char** argv, bool bare) {
     vesparo::VesparoApplication app(argc, argv);
     s = TimeToFirstFrame("frmVesparoMain", [] { return new vesparo::frmVesparoMain; });
   }
-  std::printf("%.3f\n", s * 1e3);
+  // With a decimal point whatever the regional settings (the tests' are Danish), as the
+  // parent reads it.
+  std::puts(QByteArray::number(s * 1e3, 'f', 3).constData());
   return 0;
 }
 

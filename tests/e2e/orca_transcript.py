@@ -3,12 +3,13 @@
 writes down what Orca says.
 
 Everything runs headless and apart from the user's own desktop: a virtual X server (Xvfb)
-with the openbox window manager, a D-Bus session of its own (dbus-run-session; the
-accessibility bus of at-spi2-core starts on demand), and speech-dispatcher speaking with
-espeak-ng into libao's null device, so nothing is heard. Orca writes every utterance into
-its debug log as a "SPEECH OUTPUT:" line; this script presses the keys a user would press
-(xdotool, on the virtual display's keyboard), waits after each until Orca has said all it
-will, and collects the utterances per step (Orca's echo of the keys pressed left out):
+with the openbox window manager, a D-Bus session and a runtime folder of its own
+(dbus-run-session; the accessibility bus of at-spi2-core starts on demand, its socket in
+that folder), and speech-dispatcher speaking with espeak-ng into libao's null device, so
+nothing is heard. Orca writes every utterance into its debug log as a "SPEECH OUTPUT:"
+line; this script presses the keys a user would press (xdotool, on the virtual display's
+keyboard), waits after each until Orca has said all it will, and collects the utterances
+per step (Orca's echo of the keys pressed left out):
 
   start       the program starts; Orca reads the main window and the focused box
   tab         Tab until the focus has gone round once and is back in the first box
@@ -37,6 +38,9 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # run from the source tree, which it leaves as it was
+from headless_session import Xserver, run_in_own_session  # noqa: E402
+
 SKIP = 77
 SESSION_MARK = "VESPARO_ORCA_SESSION"
 # The first box, where the program starts and where a full round of Tab ends.
@@ -53,25 +57,18 @@ Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height()).save
 """
 
 
-def start_session():
-    if os.environ.get(SESSION_MARK):
-        return
-    if not shutil.which("dbus-run-session"):
-        print("SKIP: dbus-run-session is not installed (package dbus)")
-        sys.exit(SKIP)
-    env = dict(os.environ, **{SESSION_MARK: "1"})
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
 
 
 def check_tools():
     for tool, package in (("Xvfb", "xvfb"), ("openbox", "openbox"), ("orca", "orca"), ("xdotool", "xdotool"),
                           ("speech-dispatcher", "speech-dispatcher")):
         if not shutil.which(tool):
-            print("SKIP: %s is not installed (package %s)" % (tool, package))
-            sys.exit(SKIP)
+            skip("%s is not installed (package %s)" % (tool, package))
     if not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"):
-        print("SKIP: speech-dispatcher's espeak-ng module is missing (package speech-dispatcher-espeak-ng)")
-        sys.exit(SKIP)
+        skip("speech-dispatcher's espeak-ng module is missing (package speech-dispatcher-espeak-ng)")
 
 
 class OrcaLog:
@@ -151,7 +148,7 @@ def main():
     if len(sys.argv) not in (3, 4):
         print(__doc__)
         return 2
-    start_session()
+    run_in_own_session(SESSION_MARK, skip)
     check_tools()
 
     exe = os.path.abspath(sys.argv[1])
@@ -175,12 +172,8 @@ def main():
                 'DefaultModule espeak-ng\n'
                 'Timeout 60\n')
 
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    with os.fdopen(r) as f:
-        display = ":" + f.readline().strip()
+    xvfb = Xserver()
+    display = xvfb.display
 
     base = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=config,
                 XDG_RUNTIME_DIR=runtime, XDG_DATA_HOME=os.path.join(home, ".local", "share"))
@@ -305,8 +298,7 @@ def main():
                 os.kill(int(f.read().strip()), 15)
         except (OSError, ValueError):
             pass
-        xvfb.terminate()
-        xvfb.wait(10)
+        xvfb.stop()
 
 
 if __name__ == "__main__":

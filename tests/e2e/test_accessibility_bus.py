@@ -34,6 +34,9 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # run from the source tree, which it leaves as it was
+from headless_session import Xserver, run_in_own_session  # noqa: E402
+
 SKIP = 77
 SESSION_MARK = "VESPARO_A11Y_SESSION"
 
@@ -41,21 +44,6 @@ SESSION_MARK = "VESPARO_A11Y_SESSION"
 def skip(reason):
     print("SKIP: " + reason)
     sys.exit(SKIP)
-
-
-def start_session():
-    """Runs this script again inside a D-Bus session of its own, with a runtime folder of its
-    own. The accessibility bus listens on a socket in $XDG_RUNTIME_DIR/at-spi; without that
-    variable it is ~/.cache/at-spi/bus, one path for every session of the user, so two runs at
-    the same time (two builds on one machine) would replace and remove each other's bus."""
-    if os.environ.get(SESSION_MARK):
-        return
-    if not shutil.which("dbus-run-session"):
-        skip("dbus-run-session is not installed (package dbus)")
-    with tempfile.TemporaryDirectory(prefix="vesparo-a11y-", ignore_cleanup_errors=True) as runtime:
-        env = dict(os.environ, **{SESSION_MARK: "1", "XDG_RUNTIME_DIR": runtime})
-        status = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
-    sys.exit(status)
 
 
 def check_tools():
@@ -67,21 +55,6 @@ def check_tools():
         import pyatspi  # noqa: F401
     except ImportError:
         skip("pyatspi is not installed for " + sys.executable + " (package python3-pyatspi)")
-
-
-class Xserver:
-    def __init__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        with os.fdopen(r) as f:
-            self.display = ":" + f.readline().strip()
-
-    def stop(self):
-        self.proc.terminate()
-        self.proc.wait(10)
 
 
 class Program:
@@ -416,7 +389,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    start_session()
+    run_in_own_session(SESSION_MARK, skip)
     check_tools()
     import pyatspi
 

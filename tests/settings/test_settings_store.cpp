@@ -123,7 +123,7 @@ class TestSettingsStore : public QObject {
   // ---- reading: what is in the file, what comes back, and the three conversions of the
   // readers under the user's (Danish) regional settings
 
-  void read_data() {
+  void readReturnsTheStoredTextAsItIs_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("text");
@@ -228,7 +228,7 @@ class TestSettingsStore : public QObject {
                                      << no << no << no;
   }
 
-  void read() {
+  void readReturnsTheStoredTextAsItIs() {
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, content);
     QFETCH(QString, text);
@@ -341,7 +341,7 @@ class TestSettingsStore : public QObject {
 
   // ---- writing: what the file holds afterwards, byte for byte
 
-  void write_data() {
+  void writeStoresThePlainDigitsAndKeepsTheRest_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<int>("position");
@@ -388,7 +388,7 @@ class TestSettingsStore : public QObject {
         << 7 << Bytes("[X]\nj=\xFF\x00\xFE\n[Indstillinger]\nDiameterKalibrering=7\n");
   }
 
-  void write() {
+  void writeStoresThePlainDigitsAndKeepsTheRest() {
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, before);
     QFETCH(int, position);

@@ -39,14 +39,14 @@ inline QString RunPoppler(const QString& tool, const QStringList& arguments) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The text, laid out as on the page, split into the words a search would find.
-inline QStringList PdfWords(const QString& pdf) {
-  return RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
+// The text, laid out as on the page.
 inline QString PdfText(const QString& pdf) {
   return RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// The same text split into the words a search would find.
+inline QStringList PdfWords(const QString& pdf) {
+  return PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // pdfinfo's "Key: value" lines as a map.
@@ -60,7 +60,7 @@ inline QMap<QString, QString> PdfInfo(const QString& pdf) {
   return info;
 }
 
-// One row per font: name, type, encoding, and whether it is embedded ("yes"/"no").
+// A font as pdffonts lists it: its name, and whether it is embedded.
 struct PdfFont {
   QString name;
   bool embedded;

@@ -3,6 +3,7 @@
 // named as the table names it, inside the container the table gives. The compiler already
 // refuses a table with a wrong name; this test shows which name, and that the checks that
 // guard the build find each kind of mistake.
+#include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/calibration/dialog_kalibrering_layout.h"
@@ -14,7 +15,6 @@
 #include "ui/info/frm_saadan_layout.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/platform/screen.h"
 #include "ui/platform/window_design.h"
 
 #include <functional>
@@ -90,9 +90,9 @@ constexpr Skyder kSkyderMedStavefejl[] = {{"HScrollØ", 0, 10, 1, 1}, {"HScrolØ
 class TestDesignTables : public QObject {
   Q_OBJECT
 
+  const test::ScreenStandIn skaerm_;  // the windows are built on the tests' stand-in screen
+
  private slots:
-  void initTestCase() { SaetSkaermForTest(SkaermTwips{15360, 11520}); }
-  void cleanupTestCase() { SaetSkaermForTest(std::nullopt); }
 
   void everyNameATableUsesIsAControl() {
     for (const Designtabel& t : kTabeller) {

@@ -3,6 +3,7 @@
 // of the program finds it there; a value there that cannot be used is named in the message
 // with the registry key, not a file.
 #include "settings/settings_store.h"
+#include "tests/support/main_window.h"
 #include "tests/support/menu_bar.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
@@ -10,7 +11,6 @@
 #include "ui/calibration/dialog_kalibrering.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/circle_shape.h"
-#include "ui/platform/screen.h"
 #include "ui/platform/shared_instance.h"
 
 #include <QAction>
@@ -25,15 +25,14 @@ class TestCalibrationRegistry : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { vesparo::SaetSkaermForTest(vesparo::SkaermTwips{15360, 11520}); }
   void init() { ForgetVesparoKey(); }
   void cleanupTestCase() { ForgetVesparoKey(); }
 
   void kalibrerStoresInTheRegistryAndRedraws() {
     MessageCatcher beskeder;
-    frmVesparoMain w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const StartedMainWindow hoved;
+    frmVesparoMain& w = *hoved;
+    QVERIFY(w.isActiveWindow());
     auto* hul = w.findChild<QScrollBar*>(QStringLiteral("HScrollØ"));
     auto* shape = w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"));
     QVERIFY(hul && shape);
@@ -75,14 +74,11 @@ class TestCalibrationRegistry : public QObject {
     QVERIFY(type == REG_SZ ? SetRawValue(REG_SZ, TextBytes(QStringLiteral("abc")))
                            : SetRawValue(REG_DWORD, {0x10, 0x27, 0, 0}));
     MessageCatcher beskeder;
-    frmVesparoMain w;
-    w.show();
-    // The message box that opens takes the activation, so exposed is what to wait for.
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const StartedMainWindow hoved;
     QTRY_COMPARE(beskeder.count(), 1);
     QVERIFY2(beskeder.messages().first().text.contains(expected),
              qPrintable(beskeder.messages().first().text));
-    QCOMPARE(w.findChild<CirkelShape*>(QStringLiteral("ShapeØ"))->Width(), 50.0f);
+    QCOMPARE(hoved->findChild<CirkelShape*>(QStringLiteral("ShapeØ"))->Width(), 50.0f);
   }
 };
 

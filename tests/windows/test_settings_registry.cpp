@@ -51,7 +51,7 @@ class TestSettingsRegistry : public QObject {
   void init() { ForgetVesparoKey(); }
   void cleanupTestCase() { ForgetVesparoKey(); }
 
-  void read_data() {
+  void readReturnsTheStoredTextAsItIs_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("text");
@@ -79,7 +79,7 @@ class TestSettingsRegistry : public QObject {
         << Setup::Huge << "" << std << Filtilstand::Ulaeselig << false;
   }
 
-  void read() {
+  void readReturnsTheStoredTextAsItIs() {
     QFETCH(Setup, setup);
     QFETCH(QString, stored);
     QFETCH(QString, text);
@@ -93,7 +93,7 @@ class TestSettingsRegistry : public QObject {
     QCOMPARE(LaesKalibrering(), text);
   }
 
-  void write_data() {
+  void writeStoresThePlainDigitsAsText_data() {
     QTest::addColumn<Setup>("before");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("text");
@@ -105,7 +105,7 @@ class TestSettingsRegistry : public QObject {
   }
 
   // The value is a text value (REG_SZ) holding the plain digits, and reads back the same.
-  void write() {
+  void writeStoresThePlainDigitsAsText() {
     QFETCH(Setup, before);
     QFETCH(int, position);
     QFETCH(QString, text);

@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <initializer_list>
 #include <optional>
 
 using namespace vesparo;
@@ -58,27 +59,20 @@ class TestContrast : public QObject {
   std::optional<test::StartedMainWindow> startet_;
   frmVesparoMain* hoved_ = nullptr;
 
- private slots:
-  void cleanup() {
-    test::CloseOtherWindows(hoved_);
-    startet_.reset();
-    hoved_ = nullptr;
-    test::RunDeferredDeletes();
-  }
-
-  void everyTextReads_data() {
+  // A row for each window in the standard light scheme and one in a dark scheme.
+  static void LightAndDarkRows(std::initializer_list<const char*> vinduer) {
     QTest::addColumn<QPalette>("palet");
     QTest::addColumn<QString>("vindue");
-    // The calibration dialog holds neither a label nor a text box.
     const QPalette lys = QApplication::style()->standardPalette();
-    for (const char* v : {"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"}) {
+    for (const char* v : vinduer) {
       QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
       QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
     }
   }
-  void everyTextReads() {
-    QFETCH(QPalette, palet);
-    QFETCH(QString, vindue);
+
+  // The main window started in the scheme, and the window by that name opened from it as
+  // its menu opens it; null when it does not show.
+  QWidget* ShowInScheme(const QPalette& palet, const QString& vindue) {
     QApplication::setPalette(palet);
     startet_.emplace(test::Shown::Maximised);
     hoved_ = startet_->get();
@@ -91,8 +85,26 @@ class TestContrast : public QObject {
       w->setAttribute(Qt::WA_DeleteOnClose);
       w->show();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCOMPARE(w->objectName(), vindue);
+    return QTest::qWaitForWindowExposed(w) && w->objectName() == vindue ? w : nullptr;
+  }
+
+ private slots:
+  void cleanup() {
+    test::CloseOtherWindows(hoved_);
+    startet_.reset();
+    hoved_ = nullptr;
+    test::RunDeferredDeletes();
+  }
+
+  void everyTextReads_data() {
+    // The calibration dialog holds neither a label nor a text box.
+    LightAndDarkRows({"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"});
+  }
+  void everyTextReads() {
+    QFETCH(QPalette, palet);
+    QFETCH(QString, vindue);
+    QWidget* w = ShowInScheme(palet, vindue);
+    QVERIFY2(w, qPrintable(vindue));
     const QImage billede = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QStringList ulaeselige;
@@ -127,23 +139,12 @@ class TestContrast : public QObject {
 
   // Every pictogram stands out from the background it is drawn on at 3 : 1 or more, as the
   // window shows it.
-  void everyPictogramReads_data() {
-    QTest::addColumn<QPalette>("palet");
-    QTest::addColumn<QString>("vindue");
-    const QPalette lys = QApplication::style()->standardPalette();
-    for (const char* v : {"frmSaadan", "frmGrundlag"}) {
-      QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
-      QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
-    }
-  }
+  void everyPictogramReads_data() { LightAndDarkRows({"frmSaadan", "frmGrundlag"}); }
   void everyPictogramReads() {
     QFETCH(QPalette, palet);
     QFETCH(QString, vindue);
-    QApplication::setPalette(palet);
-    startet_.emplace(test::Shown::Maximised);
-    hoved_ = startet_->get();
-    QWidget* w = vindue == QLatin1String("frmSaadan") ? VisSaadan(hoved_) : VisGrundlag(hoved_);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* w = ShowInScheme(palet, vindue);
+    QVERIFY2(w, qPrintable(vindue));
     const QImage billede = w->grab().toImage();
     const QList<Piktogram*> piktogrammer = w->findChildren<Piktogram*>();
     QVERIFY(!piktogrammer.isEmpty());

@@ -84,7 +84,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(vesparo::DeltInstans<DialogKalibrering>().isNull());
   }
 
-  void geometryOfCircleAndBar_data() {
+  void circleAndBarAreLaidOutFromTheWindowSize_data() {
     QTest::addColumn<float>("W");
     QTest::addColumn<float>("H");
     QTest::addColumn<float>("diameter");
@@ -106,7 +106,7 @@ class TestDialogKalibrering : public QObject {
         << QRectF(250, 8000, 7306, 255);
   }
 
-  void geometryOfCircleAndBar() {
+  void circleAndBarAreLaidOutFromTheWindowSize() {
     QFETCH(float, W);
     QFETCH(float, H);
     QFETCH(float, diameter);
@@ -123,7 +123,7 @@ class TestDialogKalibrering : public QObject {
     COMPARE_EXACT(g.barHeight, bar.height());
   }
 
-  void theWindowAndItsKind() {
+  void isAFixedModelessDialogOfItsOwner() {
     DialogKalibrering* d = Aabn();
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Kalibrering af lækagehullets størrelse på skærmen"));
@@ -178,7 +178,7 @@ class TestDialogKalibrering : public QObject {
   }
 
   // A work area away from 0,0: the primary screen right of another, a panel at the top.
-  void centredInTheWorkArea() {
+  void opensCentredInTheWorkArea() {
     const QRect omraade(1280, 32, 1024, 736);
     vesparo::SaetArbejdsomraadeForTest(omraade);
     DialogKalibrering* d = Aabn();
@@ -238,7 +238,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(d, static_cast<float>(position));
   }
 
-  void arrowAndPageSteps_data() {
+  void arrowAndPageKeysStepTheBarAndTheCircle_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<int>("trin");
     QTest::newRow("right arrow") << int(Qt::Key_Right) << 10;
@@ -249,7 +249,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("page up") << int(Qt::Key_PageUp) << -10;
   }
 
-  void arrowAndPageSteps() {
+  void arrowAndPageKeysStepTheBarAndTheCircle() {
     QFETCH(int, tast);
     QFETCH(int, trin);
     DialogKalibrering* d = Aabn();
@@ -264,7 +264,7 @@ class TestDialogKalibrering : public QObject {
              centrum);
   }
 
-  void mouseClicks_data() {
+  void clicksOnTheBarStepTheCircle_data() {
     QTest::addColumn<double>("andel");  // where along the bar, 0 to 1
     QTest::addColumn<int>("trin");
     QTest::newRow("right arrow button") << 0.995 << 10;
@@ -272,7 +272,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("trough right of the thumb") << 0.75 << 10;
   }
 
-  void mouseClicks() {
+  void clicksOnTheBarStepTheCircle() {
     QFETCH(double, andel);
     QFETCH(int, trin);
     DialogKalibrering* d = Aabn();
@@ -357,7 +357,7 @@ class TestDialogKalibrering : public QObject {
     KontrollerCirkel(igen, static_cast<float>(position));
   }
 
-  void kalibrerWithAltK() {
+  void altKCalibratesAsKalibrerDoes() {
     DialogKalibrering* d = Aabn();
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
@@ -436,7 +436,7 @@ class TestDialogKalibrering : public QObject {
     QVERIFY(!QFile::exists(IniFile()));
   }
 
-  void hjaelpWithAltAe() {
+  void altAeOpensHjaelp() {
     DialogKalibrering* d = Aabn();
     d->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
@@ -446,7 +446,7 @@ class TestDialogKalibrering : public QObject {
     QCOMPARE(beskeder.messages().first().title, DialogKalibrering::HjaelpTitel());
   }
 
-  void unusableStoredValue_data() {
+  void unusableStoredValueIsReportedAndLeftUntilKalibrer_data() {
     QTest::addColumn<QByteArray>("gemt");
     QTest::newRow("letters") << QByteArray("abc");
     QTest::newRow("empty") << QByteArray("");
@@ -456,7 +456,7 @@ class TestDialogKalibrering : public QObject {
     QTest::newRow("beyond 16 bits") << QByteArray("40000");
   }
 
-  void unusableStoredValue() {
+  void unusableStoredValueIsReportedAndLeftUntilKalibrer() {
     QFETCH(QByteArray, gemt);
     WriteIni(IniWithCalibration(gemt));
     const QByteArray foer = ReadIni();

@@ -113,17 +113,17 @@ class TestInfoWindows : public QObject {
 
   // ---- Pictures
 
-  void iconFiles_data() {
+  void iconFilesHoldEachImageInItsSizeAndColours_data() {
     QTest::addColumn<QString>("sti");
     QTest::addColumn<QVector<int>>("forventet");  // size, colours per image
-    QTest::newRow("spørgsmålstegn") << ":/info/question.ico" << QVector<int>{32, 16, 32, 8, 32, 2};
-    QTest::newRow("udråbstegn") << ":/info/exclamation.ico" << QVector<int>{32, 16, 32, 8, 32, 2};
-    QTest::newRow("flueben") << ":/info/tick.ico" << QVector<int>{32, 16, 16, 16};
-    QTest::newRow("søjlediagram") << ":/info/bar_chart.ico" << QVector<int>{32, 16, 16, 16};
-    QTest::newRow("advarsel") << ":/info/attention.ico" << QVector<int>{32, 16};
+    QTest::newRow("question mark") << ":/info/question.ico" << QVector<int>{32, 16, 32, 8, 32, 2};
+    QTest::newRow("exclamation mark") << ":/info/exclamation.ico" << QVector<int>{32, 16, 32, 8, 32, 2};
+    QTest::newRow("tick") << ":/info/tick.ico" << QVector<int>{32, 16, 16, 16};
+    QTest::newRow("bar chart") << ":/info/bar_chart.ico" << QVector<int>{32, 16, 16, 16};
+    QTest::newRow("attention") << ":/info/attention.ico" << QVector<int>{32, 16};
   }
 
-  void iconFiles() {
+  void iconFilesHoldEachImageInItsSizeAndColours() {
     QFETCH(QString, sti);
     QFETCH(QVector<int>, forventet);
     InitResources();
@@ -144,7 +144,7 @@ class TestInfoWindows : public QObject {
     }
   }
 
-  void referencePage() {
+  void referencePageIsA1129By824TrueColourPicture() {
     InitResources();
     QFile f(QStringLiteral(":/info/reference_page.png"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -158,7 +158,7 @@ class TestInfoWindows : public QObject {
 
   // ---- How-to window
 
-  void saadanLayout() {
+  void saadanShowsItsTextsPicturesAndButtonAsDesigned() {
     auto* w = qobject_cast<frmSaadan*>(VisSaadan(ejer_));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Sådan gør du"));
@@ -221,7 +221,7 @@ class TestInfoWindows : public QObject {
     QVERIFY(QFontMetrics(knap->font()).horizontalAdvance(knap->text()) < knap->width() - 8);
   }
 
-  void saadanEtchedRules() {
+  void saadanDrawsItsEtchedRules() {
     auto* w = qobject_cast<frmSaadan*>(VisSaadan(ejer_));
     QCOMPARE(w->findChildren<LinjeKontrol*>().size(), 7);
     for (int i = 0; i < 7; ++i) QVERIFY(w->findChild<LinjeKontrol*>(IndekseretNavn("Line1", i)));
@@ -260,16 +260,16 @@ class TestInfoWindows : public QObject {
     QVERIFY(PaaMidten(w));
   }
 
-  void saadanKeys_data() {
+  void saadanClosesOnEnterAndSpaceButNotOnEsc_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<bool>("lukker");
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter på det numeriske tastatur") << int(Qt::Key_Enter) << true;
-    QTest::newRow("Mellemrum") << int(Qt::Key_Space) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
   }
 
-  void saadanKeys() {
+  void saadanClosesOnEnterAndSpaceButNotOnEsc() {
     QFETCH(int, tast);
     QFETCH(bool, lukker);
     QPointer<QWidget> w = VisSaadan(ejer_);
@@ -316,7 +316,7 @@ class TestInfoWindows : public QObject {
 
   // ---- Basis window
 
-  void grundlagGeometry_data() {
+  void grundlagFitsItsPageToTheScreen_data() {
     QTest::addColumn<int>("bredde");  // screen in pixels
     QTest::addColumn<int>("hoejde");
     QTest::addColumn<float>("sideBredde");
@@ -329,7 +329,7 @@ class TestInfoWindows : public QObject {
     QTest::newRow("1920 x 1080") << 1920 << 1080 << 28800.0f << 19200.0f << -3340.0f;
   }
 
-  void grundlagGeometry() {
+  void grundlagFitsItsPageToTheScreen() {
     QFETCH(int, bredde);
     QFETCH(int, hoejde);
     QFETCH(float, sideBredde);
@@ -352,7 +352,7 @@ class TestInfoWindows : public QObject {
              PxRect(0, sideTop, sideBredde, sideHoejde));
   }
 
-  void grundlagLayout() {
+  void grundlagOpensMaximisedWithItsNotePageAndButton() {
     auto* w = qobject_cast<frmGrundlag*>(VisGrundlag(ejer_));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("Grundlag"));
@@ -404,7 +404,7 @@ class TestInfoWindows : public QObject {
 
   // ---- About window
 
-  void omTexts() {
+  void omShowsItsTextsInAFixedModalWindow() {
     QString titel, version, navn, advarsel, ophavsret, beskrivelse;
     bool fedOphavsret = false, fedNavn = false;
     bool fokusPaaOK = false, erModal = false, paaMidten = false, fastStoerrelse = false;
@@ -468,7 +468,7 @@ class TestInfoWindows : public QObject {
     QCOMPARE(for_store, QStringList());
   }
 
-  void omLayout() {
+  void omShowsItsIconInASunkenFrame() {
     QRect ikon;
     QSize billede;
     QColor bag, hjoerne;
@@ -486,17 +486,17 @@ class TestInfoWindows : public QObject {
     QVERIFY(hjoerne != bag);                                // the sunken border
   }
 
-  void omKeys_data() {
+  void omClosesOnEscAndOnEnterOnOk_data() {
     QTest::addColumn<int>("tast");
     QTest::addColumn<bool>("paaSysInfo");
     QTest::addColumn<bool>("lukker");
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false << true;
-    QTest::newRow("Enter på OK") << int(Qt::Key_Return) << false << true;
-    QTest::newRow("Esc med fokus på System Info") << int(Qt::Key_Escape) << true << true;
-    QTest::newRow("Enter på System Info") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter on OK") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Esc with the focus on System Info") << int(Qt::Key_Escape) << true << true;
+    QTest::newRow("Enter on System Info") << int(Qt::Key_Return) << true << false;
   }
 
-  void omKeys() {
+  void omClosesOnEscAndOnEnterOnOk() {
     QFETCH(int, tast);
     QFETCH(bool, paaSysInfo);
     QFETCH(bool, lukker);
@@ -541,7 +541,7 @@ class TestInfoWindows : public QObject {
 
   // On a desktop whose work area starts away from 0,0 (a primary screen right of another,
   // a panel at the top), the how-to and About windows open in its middle all the same.
-  void centredInTheWorkArea() {
+  void saadanAndOmOpenCentredInTheWorkArea() {
     const QRect omraade(1280, 32, 1024, 736);
     SaetArbejdsomraadeForTest(omraade);
     const auto paaMidten = [&](const QWidget* w) {

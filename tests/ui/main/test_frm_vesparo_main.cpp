@@ -98,7 +98,7 @@ class TestFrmVesparoMain : public QObject {
     QFile::remove(IniFile());
   }
 
-  void startTexts_data() {
+  void boxesShowTheStartValues_data() {
     QTest::addColumn<QString>("felt");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("diameter") << "TextØ" << "5";
@@ -111,7 +111,7 @@ class TestFrmVesparoMain : public QObject {
     QTest::newRow("m3 per month") << "TextMM" << "1.095,000";
     QTest::newRow("kr per year") << "TextKrAr" << "131.400,014";
   }
-  void startTexts() {
+  void boxesShowTheStartValues() {
     QFETCH(QString, felt);
     QFETCH(QString, tekst);
     Start();
@@ -141,7 +141,7 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(beregninger_, start);
   }
 
-  void screenWarningDecision_data() {
+  void screensNarrowerThan800OrWiderThan1280PixelsAreWarnedAbout_data() {
     QTest::addColumn<float>("bredde");
     QTest::addColumn<bool>("advarsel");
     QTest::newRow("799.93 pixels") << 11999.0f << true;
@@ -151,13 +151,13 @@ class TestFrmVesparoMain : public QObject {
     QTest::newRow("1280.07 pixels") << 19201.0f << true;
     QTest::newRow("1600 pixels") << 24000.0f << true;
   }
-  void screenWarningDecision() {
+  void screensNarrowerThan800OrWiderThan1280PixelsAreWarnedAbout() {
     QFETCH(float, bredde);
     QFETCH(bool, advarsel);
     QCOMPARE(frmVesparoMain::SkaermAdvarsel(bredde), advarsel);
   }
 
-  void screenWarningAtStart_data() {
+  void theScreenWarningShowsWhileLoading_data() {
     QTest::addColumn<float>("bredde");
     QTest::addColumn<float>("hoejde");
     QTest::addColumn<int>("beskeder");
@@ -166,7 +166,7 @@ class TestFrmVesparoMain : public QObject {
     QTest::newRow("1280 x 1024") << 19200.0f << 15360.0f << 0;
     QTest::newRow("1024 wide, 600 high") << 15360.0f << 9000.0f << 0;
   }
-  void screenWarningAtStart() {
+  void theScreenWarningShowsWhileLoading() {
     QFETCH(float, bredde);
     QFETCH(float, hoejde);
     QFETCH(int, beskeder);
@@ -188,14 +188,14 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
 
-  void resolutionInStatusBar_data() {
+  void statusBarShowsTheScreenResolution_data() {
     QTest::addColumn<float>("bredde");
     QTest::addColumn<float>("hoejde");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("1024 x 768") << 15360.0f << 11520.0f << "1024 * 768";
     QTest::newRow("not a multiple of 15") << 12288.0f << 9216.0f << "819,2 * 614,4";
   }
-  void resolutionInStatusBar() {
+  void statusBarShowsTheScreenResolution() {
     QFETCH(float, bredde);
     QFETCH(float, hoejde);
     QFETCH(QString, tekst);
@@ -232,14 +232,14 @@ class TestFrmVesparoMain : public QObject {
   // An entry edited by hand into something unusable does not end the program: the user is
   // told once, the hole is drawn at the default scale, and the entry stays as it is for the
   // user's next calibration to replace.
-  void unusableCalibration_data() {
+  void unusableCalibrationIsReportedAndTheDefaultUsed_data() {
     QTest::addColumn<QByteArray>("gemt");
     QTest::newRow("letters") << QByteArray("abc");
     QTest::newRow("negative") << QByteArray("-5");
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("too large to draw") << QByteArray("1e300");
   }
-  void unusableCalibration() {
+  void unusableCalibrationIsReportedAndTheDefaultUsed() {
     QFETCH(QByteArray, gemt);
     const QByteArray fil = IniWithCalibration(gemt);
     WriteIni(fil);
@@ -323,7 +323,7 @@ class TestFrmVesparoMain : public QObject {
     }
   }
 
-  void geometry_data() {
+  void controlsStandInTheirDesignedPlaces_data() {
     QTest::addColumn<QString>("navn");
     QTest::addColumn<QString>("i");
     QTest::addColumn<QRect>("twips");
@@ -340,7 +340,7 @@ class TestFrmVesparoMain : public QObject {
     QTest::newRow("LblQN") << "LblQN" << "frmVesparoMainKlient" << QRect(240, 960, 2415, 255);
     QTest::newRow("StatusBar1") << "StatusBar1" << "frmVesparoMainKlient" << QRect(0, 8100, 11484, 240);
   }
-  void geometry() {
+  void controlsStandInTheirDesignedPlaces() {
     QFETCH(QString, navn);
     QFETCH(QString, i);
     QFETCH(QRect, twips);

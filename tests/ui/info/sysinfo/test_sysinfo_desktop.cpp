@@ -62,8 +62,8 @@ class TestSysInfoDesktop : public QObject {
   void cleanup();
   void startsTheFirstProgramOnPath_data();
   void startsTheFirstProgramOnPath();
-  void messageWhenNoProgramIsInstalled();
-  void messageWhenTheProgramCannotStart();
+  void messageWhenNoProgramStarts_data();
+  void messageWhenNoProgramStarts();
 
  private:
   // A fake system-information program: a shell script that leaves a marker beside itself.
@@ -136,8 +136,22 @@ void TestSysInfoDesktop::startsTheFirstProgramOnPath() {
   QCOMPARE(catcher.count(), 0);
 }
 
-void TestSysInfoDesktop::messageWhenNoProgramIsInstalled() {
-  QVERIFY(FindSysInfoProgram().isEmpty());
+void TestSysInfoDesktop::messageWhenNoProgramStarts_data() {
+  QTest::addColumn<QByteArray>("script");  // the program found on PATH; empty: none is
+  QTest::newRow("none installed") << QByteArray();
+  // Found on PATH, but its interpreter is missing: the start fails.
+  QTest::newRow("one that cannot start") << QByteArray("#!/nonexistent/sh\n");
+}
+
+void TestSysInfoDesktop::messageWhenNoProgramStarts() {
+  QFETCH(QByteArray, script);
+  if (script.isEmpty()) {
+    QVERIFY(FindSysInfoProgram().isEmpty());
+  } else {
+    const QString program = InstallFakeTool(QStringLiteral("hardinfo"), script);
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(FindSysInfoProgram(), program);
+  }
 
   QWidget owner;
   owner.show();
@@ -158,23 +172,6 @@ void TestSysInfoDesktop::messageWhenNoProgramIsInstalled() {
   vesparo::StartSysInfo(&owner);
   QCOMPARE(catcher.count(), 2);
   QVERIFY(owner.isVisible());
-}
-
-void TestSysInfoDesktop::messageWhenTheProgramCannotStart() {
-  // Found on PATH, but its interpreter is missing: the start fails, and the user is told.
-  const QString program = InstallFakeTool(QStringLiteral("hardinfo"), "#!/nonexistent/sh\n");
-  QVERIFY(!program.isEmpty());
-  QCOMPARE(FindSysInfoProgram(), program);
-
-  QWidget owner;
-  owner.show();
-  vesparo::test::MessageCatcher catcher;
-  const AboutRun run = ClickSysInfoInAbout(&owner, catcher);
-  QVERIFY(run.opened);
-  QCOMPARE(run.messages_during, 1);
-  QVERIFY(run.open_after_click);
-  QCOMPARE(catcher.messages().first().text,
-           QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 VESPARO_TEST_MAIN(TestSysInfoDesktop)
