@@ -74,6 +74,24 @@ QByteArray Bytes(const char (&s)[N]) {
 
 QLocale Locale(const QString& name) { return name == "system" ? QLocale::system() : QLocale(name); }
 
+// The text converted to the three types: each is a number exactly when its column expects
+// one (an empty QVariant expects none), and then the number expected.
+void CompareConversions(const QString& text, const QLocale& locale, const QVariant& asDouble,
+                        const QVariant& asSingle, const QVariant& asInt16) {
+  const auto d = TilDouble(text, locale);
+  const auto f = TilSingle(text, locale);
+  const auto i = TilHeltal16(text, locale);
+  QCOMPARE(d.tekst, text);
+  QCOMPARE(f.tekst, text);
+  QCOMPARE(i.tekst, text);
+  QCOMPARE(d.Ok(), asDouble.isValid());
+  QCOMPARE(f.Ok(), asSingle.isValid());
+  QCOMPARE(i.Ok(), asInt16.isValid());
+  if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
+  if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
+  if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+}
+
 }  // namespace
 
 class TestSettingsStore : public QObject {
@@ -244,18 +262,8 @@ class TestSettingsStore : public QObject {
     QCOMPARE(l.gemt, stored);
     QCOMPARE(l.tilstand, fileExists ? Filtilstand::Laesbar : Filtilstand::Ingen);
 
-    const auto d = TilDouble(l.tekst);
-    const auto f = TilSingle(l.tekst);
-    const auto i = TilHeltal16(l.tekst);
-    QCOMPARE(d.tekst, text);
-    QCOMPARE(f.tekst, text);
-    QCOMPARE(i.tekst, text);
-    QCOMPARE(d.Ok(), asDouble.isValid());
-    QCOMPARE(f.Ok(), asSingle.isValid());
-    QCOMPARE(i.Ok(), asInt16.isValid());
-    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
+    CompareConversions(l.tekst, QLocale::system(), asDouble, asSingle, asInt16);
+    if (QTest::currentTestFailed()) return;
 
     // Reading leaves the file as it was.
     if (fileExists) QCOMPARE(ReadRaw(), content);
@@ -304,17 +312,7 @@ class TestSettingsStore : public QObject {
     QFETCH(QVariant, asDouble);
     QFETCH(QVariant, asSingle);
     QFETCH(QVariant, asInt16);
-    const QLocale l = Locale(locale);
-    const auto d = TilDouble(text, l);
-    const auto f = TilSingle(text, l);
-    const auto i = TilHeltal16(text, l);
-    QCOMPARE(d.Ok(), asDouble.isValid());
-    QCOMPARE(f.Ok(), asSingle.isValid());
-    QCOMPARE(i.Ok(), asInt16.isValid());
-    if (d.Ok()) QCOMPARE(*d.vaerdi, asDouble.toDouble());
-    if (f.Ok()) QCOMPARE(*f.vaerdi, asSingle.toFloat());
-    if (i.Ok()) QCOMPARE(*i.vaerdi, qvariant_cast<qint16>(asInt16));
-    QCOMPARE(d.tekst, text);
+    CompareConversions(text, Locale(locale), asDouble, asSingle, asInt16);
   }
 
   // What GemKalibrering writes converts to the same number in all three types under every
