@@ -51,8 +51,8 @@ void frmOm::NavngivTitlen() {
   etiketter_.title->setAccessibleName(etiketter_.title->text() + QLatin1Char(' ') + etiketter_.version->text());
 }
 
-// The texts: the program's title and version, the warning, the copyright notice and the
-// description in two lines.
+// The texts: the program's title and version, Qt's notice beneath the rule, the copyright
+// notice and the description in two lines.
 void frmOm::Indlaes() {
   const QString titel = QString::fromUtf8(kProgramTitel);
   setWindowTitle(QStringLiteral("Om ") + titel);
