@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 using vesparo::StatusBar;
 // The main window's six panels.
@@ -78,17 +79,38 @@ class TestStatusBar : public QObject {
     QVERIFY(bar.PanelTekst(6) != QStringLiteral("x"));
   }
 
+  // The clock shows the locale's own short time without its seconds: the order, the
+  // separator, the hour cycle and the AM/PM marker (with whatever space the locale's data puts
+  // before it) all come from the locale, so the rows hold what must be true in every release
+  // of the locale data rather than the format strings of one.
   void timeShowsHoursAndMinutes_data() {
     QTest::addColumn<QString>("sprog");
-    QTest::addColumn<QString>("format");
-    QTest::newRow("Danish") << "da_DK" << "HH.mm";
-    QTest::newRow("C, with seconds in its short format") << "C" << "HH:mm";
-    QTest::newRow("English (US)") << "en_US" << "h:mm AP";
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<bool>("amPm");
+    QTest::newRow("Danish, afternoon") << "da_DK" << "13:05:09" << "05" << false;
+    QTest::newRow("C, with seconds in its short format") << "C" << "13:05:09" << "05" << false;
+    QTest::newRow("English (US), afternoon") << "en_US" << "13:05:09" << "05" << true;
+    QTest::newRow("English (US), before noon") << "en_US" << "09:47:58" << "47" << true;
+    QTest::newRow("German, seconds equal to the minutes") << "de_DE" << "07:07:07" << "07" << false;
   }
   void timeShowsHoursAndMinutes() {
     QFETCH(QString, sprog);
-    QFETCH(QString, format);
-    QCOMPARE(StatusBar::TimerOgMinutter(QLocale(sprog)), format);
+    QFETCH(QString, time);
+    QFETCH(QString, minutes);
+    QFETCH(bool, amPm);
+    const QLocale locale(sprog);
+    const QTime t = QTime::fromString(time, QStringLiteral("HH:mm:ss"));
+    const QString ur = locale.toString(t, StatusBar::TimerOgMinutter(locale));
+    // The locale's short text of the same time on the whole minute; where the short format
+    // has seconds, their field ("00" and its separator after the minutes) is taken off.
+    QString forventet = locale.toString(QTime(t.hour(), t.minute()), QLocale::ShortFormat);
+    forventet.replace(QRegularExpression(minutes + QStringLiteral("[^0-9\\s]00(?![0-9])")), minutes);
+    QCOMPARE(ur, forventet.trimmed());
+    QVERIFY2(ur.contains(minutes), qPrintable(ur));
+    QCOMPARE(ur.count(QRegularExpression(QStringLiteral("[0-9]+"))), 2);
+    const QString marker = t.hour() < 12 ? locale.amText() : locale.pmText();
+    QCOMPARE(ur.contains(marker), amPm);
   }
 
   void takesNoFocusAndPaintsItsTexts() {
