@@ -7,8 +7,13 @@ BUILD_DIR := build/$(PRESET)
 # CMake's own progress lines, without make's "Entering/Leaving directory" for every folder.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all configure build run test bench screenshots package clean test-sanitize fuzz \
-        windows test-windows
+# As many compile jobs and test programs at once as the machine has cores, unless set.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
+export CTEST_PARALLEL_LEVEL ?= $(JOBS)
+
+.PHONY: all configure build compile run test bench screenshots package clean test-sanitize fuzz \
+        windows test-windows test-debian13
 
 all: build
 
@@ -19,9 +24,13 @@ CONFIGURE = cmake --preset $(PRESET) >/dev/null
 configure:
 	@$(CONFIGURE)
 
-# Everything: the program, its tests and the benchmarks.
+# Everything: the program, its tests and the benchmarks. It installs what compiling needs;
+# the tools that only run the tests come with `make test`.
 build:
-	@scripts/bootstrap test
+	@scripts/bootstrap build
+	@$(MAKE) compile
+
+compile:
 	@$(CONFIGURE)
 	@cmake --build --preset $(PRESET)
 
@@ -39,17 +48,23 @@ run:
 	fi
 	@$(BUILD_DIR)/app/vesparo
 
-# Every test runs offscreen with a configuration folder of its own, never the user's.
-test: build
-	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
-	  XDG_CONFIG_HOME="$$tmp" QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
+# Every test runs offscreen with configuration and data folders of its own, never the user's.
+TEST_HOME = tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+  export XDG_CONFIG_HOME="$$tmp/config" XDG_DATA_HOME="$$tmp/data" QT_QPA_PLATFORM=offscreen
+
+test:
+	@scripts/bootstrap test
+	@$(MAKE) compile
+	@$(TEST_HOME) && ctest --preset $(PRESET)
 
 # Every benchmark program (the executables only, not the folders beside them).
-bench: build
-	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+bench:
+	@scripts/bootstrap test
+	@$(MAKE) compile
+	@$(TEST_HOME) && \
 	  for b in $(BUILD_DIR)/bench/vesparo_bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; \
-	    XDG_CONFIG_HOME="$$tmp" QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
+	    "$$b" || exit 1; \
 	  done
 
 screenshots:
@@ -73,8 +88,7 @@ test-sanitize:
 	@scripts/bootstrap sanitize
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
-	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
-	  XDG_CONFIG_HOME="$$tmp" QT_QPA_PLATFORM=offscreen ctest --preset sanitize
+	@$(TEST_HOME) && ctest --preset sanitize
 
 # Every libFuzzer target (build/fuzz) for FUZZ_SECONDS each, from the corpora in fuzz/corpus.
 FUZZ_SECONDS ?= 20
@@ -103,6 +117,13 @@ test-windows: windows
 	@qt=$(WINDOWS_QT) && VESPARO_WINDOWS_QT="$$qt" cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test
 	@xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows-test
+
+# `make test` as a newcomer on Debian 13 runs it: in a fresh minimal Debian 13 root that
+# this makes (scripts/debian_root, which keeps the base system cached), with only git and
+# make installed, on a clone of this checkout's HEAD commit.
+test-debian13:
+	@scripts/bootstrap debian-root
+	@scripts/test_in_debian trixie test
 
 clean:
 	rm -rf build
