@@ -108,7 +108,9 @@ class TestStatusBar : public QObject {
     forventet.replace(QRegularExpression(minutes + QStringLiteral("[^0-9\\s]00(?![0-9])")), minutes);
     QCOMPARE(ur, forventet.trimmed());
     QVERIFY2(ur.contains(minutes), qPrintable(ur));
-    QCOMPARE(ur.count(QRegularExpression(QStringLiteral("[0-9]+"))), 2);
+    int tal = 0;  // runs of digits: the hours and the minutes, and nothing more
+    for (auto m = QRegularExpression(QStringLiteral("[0-9]+")).globalMatch(ur); m.hasNext(); m.next()) ++tal;
+    QCOMPARE(tal, 2);
     const QString marker = t.hour() < 12 ? locale.amText() : locale.pmText();
     QCOMPARE(ur.contains(marker), amPm);
   }
