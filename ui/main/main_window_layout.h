@@ -115,8 +115,9 @@ inline constexpr Navngivning kSkyderNavne[] = {
 // The panel that shows the screen resolution.
 inline constexpr int kOploesningsPanel = 2;
 
-// Every container and every control that the tables above name is a control of the window.
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+// Every container and every control that the tables above name is a control of the window,
+// and no two controls share a tab index.
+VESPARO_DESIGNTABEL(kKontroller);
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkydere, &Skyder::navn));
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::kontrol));
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::navnFra));
