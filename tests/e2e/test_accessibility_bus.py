@@ -20,7 +20,7 @@ The program's test automation (VESPARO_AUTOMATION=stdin) presses keys and closes
 a user would. A link hands its address to the desktop's opener: a stand-in xdg-open first
 on PATH that writes it down, so that no real browser or mail program starts.
 
-Usage: test_accessibility_bus.py <vesparo executable>
+Usage: test_accessibility_bus.py <vesparo executable> <its version, as CMake's project()>
 Exit status: 0 passed, 1 failed, 77 skipped (a tool of the accessibility stack is missing).
 """
 
@@ -39,6 +39,7 @@ from headless_session import Xserver, run_in_own_session  # noqa: E402
 
 SKIP = 77
 SESSION_MARK = "VESPARO_A11Y_SESSION"
+VERSION = sys.argv[2] if len(sys.argv) == 3 else None  # the About window shows it
 
 
 def skip(reason):
@@ -336,7 +337,7 @@ class Checks:
         self.expect("pictures of the About window", images("Om Vesparo"), [])
         about = window_named(app, "Om Vesparo", 1)
         labels = [l.name for l in descendants(about, "label")] if about else []
-        self.expect("the About window's title with its version", "Vesparo® Version 1.0.5" in labels, True)
+        self.expect("the About window's title with its version", "Vesparo® Version " + VERSION in labels, True)
 
     def status_bar(self, window):
         bars = descendants(window, "status bar")
@@ -386,7 +387,7 @@ class Checks:
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__)
         return 2
     run_in_own_session(SESSION_MARK, skip)

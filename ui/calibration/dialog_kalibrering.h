@@ -22,6 +22,7 @@ class CirkelShape;
 
 class DialogKalibrering : public QWidget {
   Q_OBJECT
+  Q_CLASSINFO("ProgrammetsVindue", "ja")  // described as the program's (accessibility.h)
 
  public:
   // Window decorations that the outer size W x H counts, in pixels: a frame of 3 at the

@@ -23,7 +23,7 @@ inline constexpr Kontrol kKontroller[] = {
 // One step of the bar, by arrow or by page, is 10 twips of diameter.
 inline constexpr Skyder kSkydere[] = {{"HScrollKalibreringW", 0, kBarMaksimum, 10, 10}};
 
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+VESPARO_DESIGNTABEL(kKontroller);
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkydere, &Skyder::navn));
 
 }  // namespace vesparo::kalibrering

@@ -14,6 +14,7 @@ namespace vesparo {
 
 class frmGrundlag : public QWidget {
   Q_OBJECT
+  Q_CLASSINFO("ProgrammetsVindue", "ja")  // described as the program's (accessibility.h)
 
  public:
   // The load step sizes the window and the page from the screen size (screen.h).

@@ -34,6 +34,6 @@ inline constexpr Kontrol kKontroller[] = {
         .MedTilgaengeligtNavn(kBemaerk),
 };
 
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+VESPARO_DESIGNTABEL(kKontroller);
 
 }  // namespace vesparo::grundlag

@@ -35,6 +35,7 @@ inline constexpr const char* kOmBeskrivelse2 =
 
 class frmOm : public QDialog {
   Q_OBJECT
+  Q_CLASSINFO("ProgrammetsVindue", "ja")  // described as the program's (accessibility.h)
 
  public:
   // Client area 5736 x 5400 twips, centred on the screen, application modal.

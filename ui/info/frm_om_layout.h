@@ -40,6 +40,6 @@ inline constexpr Kontrol kKontroller[] = {
     Linje("Line1", 1, 120, 4320, 5690).MedFarve(kGraa).MedTykkelse(1),
 };
 
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+VESPARO_DESIGNTABEL(kKontroller);
 
 }  // namespace vesparo::om

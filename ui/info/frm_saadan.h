@@ -11,6 +11,7 @@ namespace vesparo {
 
 class frmSaadan : public QWidget {
   Q_OBJECT
+  Q_CLASSINFO("ProgrammetsVindue", "ja")  // described as the program's (accessibility.h)
 
  public:
   // Client area 9480 x 3372 twips, centred on the screen.

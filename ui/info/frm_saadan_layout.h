@@ -69,6 +69,6 @@ inline constexpr Kontrol kKontroller[] = {
     Linje("Line1", 5, 0, 4080, 9960).MedFarve(kGraa).MedTykkelse(1),
 };
 
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+VESPARO_DESIGNTABEL(kKontroller);
 
 }  // namespace vesparo::saadan

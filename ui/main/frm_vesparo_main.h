@@ -24,6 +24,7 @@ struct Rapport;
 
 class frmVesparoMain : public QMainWindow {
   Q_OBJECT
+  Q_CLASSINFO("ProgrammetsVindue", "ja")  // described as the program's (accessibility.h)
 
  public:
   // Creating the window is its load step: it checks the screen, writes the resolution into

@@ -6,18 +6,11 @@
 // frm_vesparo_main.cpp.
 #pragma once
 
-#include "model/loss.h"
-#include "model/number_text.h"
 #include "ui/platform/window_design.h"
+#include "ui/shared/figures.h"
+#include "ui/shared/maker.h"
 
 namespace vesparo::hovedvindue {
-
-// The maker: a company of our own invention, with a reserved example domain and a
-// telephone number that is obviously not real.
-inline constexpr const char* kFirmanavn = "QN VAND ApS";
-inline constexpr const char* kTelefon = "12 34 56 78";  // LblQN shows it after "Fon: "
-inline constexpr const char* kWebAdresse = "https://www.example.com";
-inline constexpr const char* kMailAdresse = "info@example.com";
 
 // The links' font, 7.8 points; every other control uses the window's font.
 inline constexpr Skrift kLinkSkrift{7.8};
@@ -116,43 +109,15 @@ inline constexpr Navngivning kSkyderNavne[] = {
     {"HScrollKubikPris", "Frame3"},
 };
 
-// The sixteen text boxes in the order the recalculation writes them: the three inputs, the
-// area and the twelve results. Each shows one field of the recalculation's record, as plain
-// number text or with three decimals, and is named for assistive technology by the caption
-// beside it: the frame around an input or the area, the unit label of a result. The leak
-// report names these boxes for the figures it prints, so that it shows the same texts.
-
-struct Felt {
-  const char* boks;
-  double TabResultat::*vaerdi;
-  Talformat format;
-  const char* navnFra;
-};
-
-inline constexpr Felt kFelter[] = {
-    {"TextØ", &TabResultat::Diameter, Talformat::Tal, "Frame2"},
-    {"TextBar", &TabResultat::Bar, Talformat::Tal, "Frame1"},
-    {"TextKrPerKubik", &TabResultat::KrPerKubik, Talformat::Tal, "Frame3"},
-    {"TextAreal", &TabResultat::Areal, Talformat::TreDecimaler, "FrameTxtAreal"},
-    {"TextLSek", &TabResultat::LSek, Talformat::TreDecimaler, "LabelLSek"},
-    {"TextKrSek", &TabResultat::KrSek, Talformat::TreDecimaler, "LabelKrSek"},
-    {"TextLMin", &TabResultat::LMin, Talformat::TreDecimaler, "LabelLMin"},
-    {"TextKrMin", &TabResultat::KrMin, Talformat::TreDecimaler, "LabelKrMin"},
-    {"TextMH", &TabResultat::MH, Talformat::TreDecimaler, "LabelM3H"},
-    {"TextKrH", &TabResultat::KrH, Talformat::TreDecimaler, "LabelKrH"},
-    {"TextMD", &TabResultat::MD, Talformat::TreDecimaler, "LabelM3D"},
-    {"TextKrD", &TabResultat::KrD, Talformat::TreDecimaler, "LabelKrD"},
-    {"TextMM", &TabResultat::MM, Talformat::TreDecimaler, "LabelMM"},
-    {"TextKrMd", &TabResultat::KrMd, Talformat::TreDecimaler, "LabelKrM"},
-    {"TextMAr", &TabResultat::MAr, Talformat::TreDecimaler, "LabelM3A"},
-    {"TextKrAr", &TabResultat::KrAr, Talformat::TreDecimaler, "LabelKrA"},
-};
+// The sixteen boxes that show the recalculation (kFelter) are in ui/shared/figures.h,
+// where the leak report reads them too.
 
 // The panel that shows the screen resolution.
 inline constexpr int kOploesningsPanel = 2;
 
-// Every container and every control that the tables above name is a control of the window.
-VESPARO_KENDTE_NAVNE(UkendtContainer(kKontroller));
+// Every container and every control that the tables above name is a control of the window,
+// and no two controls share a tab index.
+VESPARO_DESIGNTABEL(kKontroller);
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkydere, &Skyder::navn));
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::kontrol));
 VESPARO_KENDTE_NAVNE(UkendtNavn(kKontroller, kSkyderNavne, &Navngivning::navnFra));

@@ -441,8 +441,9 @@ class LinkTilgaengelig : public QAccessibleWidget {
   HyperlinkLabel* link() const { return static_cast<HyperlinkLabel*>(widget()); }
 };
 
+// Whether `w` lies on a window of the program: one whose class says so (accessibility.h).
 bool ErProgrammetsVindue(const QWidget* w) {
-  return QLatin1String(w->window()->metaObject()->className()).startsWith(QLatin1String("vesparo::"));
+  return w->window()->metaObject()->indexOfClassInfo(kProgrammetsVindue) >= 0;
 }
 
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
@@ -467,8 +468,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
   // client area ("filler") to a screen reader. A window that the main window owns and that
   // opens beside it (the how-to and basis windows) is a dialog as well: a screen reader
   // reads a dialog's texts when it opens, where it gives a plain window only its title.
-  if (!w->isWindow() || !klasse.startsWith(QLatin1String("vesparo::")) || qobject_cast<QMainWindow*>(w))
-    return nullptr;
+  if (!w->isWindow() || !ErProgrammetsVindue(w) || qobject_cast<QMainWindow*>(w)) return nullptr;
   const Qt::WindowType type = w->windowType();
   const bool dialog = qobject_cast<QDialog*>(w) || type == Qt::Dialog || type == Qt::Sheet || w->parentWidget();
   return new QAccessibleWidget(w, dialog ? QAccessible::Dialog : QAccessible::Window);

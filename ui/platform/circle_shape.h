@@ -21,6 +21,7 @@ class CirkelShape : public QWidget {
 
   explicit CirkelShape(QWidget* container);
 
+  // The circle's box as the designer's properties give it, in twips of the container.
   float Left() const { return left_; }
   float Top() const { return top_; }
   float Width() const { return width_; }
@@ -40,6 +41,13 @@ class CirkelShape : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The widget covers its whole container, so QWidget's width() and height() are the
+  // container's size in pixels and say nothing of the circle; beside Width() and Height(),
+  // the circle's in twips, they are a trap. They are not callable on a CirkelShape (ask its
+  // container, or BoksPx() for the circle in pixels).
+  using QWidget::height;
+  using QWidget::width;
+
   void Opdater();
 
   float left_ = 0;

@@ -15,9 +15,11 @@
 //       .MedKant(2)
 //
 // Every name a table refers to is checked when the program is compiled: a container must
-// be a control created before what it holds (VESPARO_KENDTE_NAVNE below), and so must
-// every control that another table of the window names. A name looked up while the window
-// is built that its table does not have stops the program with the name.
+// be a control created before what it holds, and so must every control that another table
+// of the window names (VESPARO_KENDTE_NAVNE below). So is every tab index: two controls
+// with one index would leave one of them out of the tab order (VESPARO_DESIGNTABEL below
+// runs a table's own checks). A name looked up while the window is built that its table
+// does not have stops the program with the name.
 #pragma once
 
 #include "ui/platform/status_panel.h"
@@ -182,7 +184,8 @@ struct Navngivning {
 void NavngivEfter(QWidget* kontrol, const QWidget* kilde);
 void SaetTilgaengeligeNavne(const Kontroller& k, std::span<const Navngivning> navne);
 
-// Tab follows the tab indexes of the controls that take the focus.
+// Tab follows the tab indexes of the controls that take the focus; a table gives each index
+// once (VESPARO_DESIGNTABEL).
 void SaetTabOrden(const Kontroller& k, std::span<const Kontrol> design);
 
 // ---------------------------------------------------------------------------------------
@@ -219,6 +222,19 @@ constexpr std::string_view UkendtNavn(std::span<const Kontrol> design, const Tab
   return {};
 }
 
+// A tab index that two controls share: the name of the later of the two, or an empty name
+// when every index is given once. Tab follows the indexes, and of two controls with the
+// same index only one would get its place in the order.
+constexpr std::string_view DobbeltTab(std::span<const Kontrol> design) {
+  for (std::size_t n = 0; n < design.size(); ++n) {
+    if (design[n].tab == kIngenTab) continue;
+    for (std::size_t m = 0; m < n; ++m) {
+      if (design[m].tab == design[n].tab) return design[n].navn;
+    }
+  }
+  return {};
+}
+
 // A name as a value the compiler prints in its message.
 template <std::size_t N>
 struct Navnetekst {
@@ -236,8 +252,24 @@ struct IngenKontrolVedNavn {
   static constexpr bool kOk = true;
 };
 
+template <Navnetekst navn>
+struct IngenDobbeltTab {
+  static_assert(navn.tegn[0] == '\0',
+                "two controls of a design table have the same tab index, and the tab order "
+                "would keep only one of them; the later control is named in the line 'In "
+                "instantiation of' above");
+  static constexpr bool kOk = true;
+};
+
 }  // namespace vesparo
 
 // Stops the build when `ukendt`, one of the checks above, finds a wrong name, and prints it.
 #define VESPARO_KENDTE_NAVNE(ukendt) \
   static_assert(::vesparo::IngenKontrolVedNavn<::vesparo::Navnetekst<(ukendt).size()>(ukendt)>::kOk)
+
+// A design table's own checks, written once beneath every table: each container is a
+// control created before what it holds, and no tab index is given twice.
+#define VESPARO_DESIGNTABEL(design)                                                            \
+  VESPARO_KENDTE_NAVNE(::vesparo::UkendtContainer(design));                                    \
+  static_assert(::vesparo::IngenDobbeltTab<                                                    \
+                ::vesparo::Navnetekst<::vesparo::DobbeltTab(design).size()>(::vesparo::DobbeltTab(design))>::kOk)

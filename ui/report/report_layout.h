@@ -8,7 +8,8 @@
 // recalculation in the same number format (kFelter), in the user's separators.
 #pragma once
 
-#include "ui/main/main_window_layout.h"
+#include "ui/shared/figures.h"
+#include "ui/shared/maker.h"
 
 #include <Qt>
 
@@ -78,11 +79,11 @@ inline constexpr double kMaalestokLaengde = 10.0;
 inline constexpr Element kElementer[] = {
     // The header: the logo, the maker and the moment of printing.
     {"Logo", Elementart::Logo, ":/main/logo.png", kKant, 15.0, 40.0, 40.0 * 42 / 177},
-    {"Firmanavn", Elementart::Tekst, hovedvindue::kFirmanavn, 66.0, 13.5, 70.0, 5.5, {11, true}},
+    {"Firmanavn", Elementart::Tekst, kFirmanavn, 66.0, 13.5, 70.0, 5.5, {11, true}},
     {"TelefonEtiket", Elementart::Tekst, "Telefon", 66.0, 19.0, 14.0, 4.2, kSmaa},
-    {"Telefon", Elementart::Tekst, hovedvindue::kTelefon, 80.0, 19.0, 50.0, 4.2, kSmaa},
-    {"Web", Elementart::Tekst, hovedvindue::kWebAdresse, 66.0, 23.2, 70.0, 4.2, kSmaa},
-    {"Mail", Elementart::Tekst, hovedvindue::kMailAdresse, 66.0, 27.4, 70.0, 4.2, kSmaa},
+    {"Telefon", Elementart::Tekst, kTelefon, 80.0, 19.0, 50.0, 4.2, kSmaa},
+    {"Web", Elementart::Tekst, kWebAdresse, 66.0, 23.2, 70.0, 4.2, kSmaa},
+    {"Mail", Elementart::Tekst, kMailAdresse, 66.0, 27.4, 70.0, 4.2, kSmaa},
     {"Udskrevet", Elementart::Tekst, "Udskrevet %1 kl. %2", 120.0, 13.5, 70.0, 5.5, kSmaa, kHoejre},
     {"HovedStreg", Elementart::Streg, "", kKant, 34.0, kBredde, 0.3},
 

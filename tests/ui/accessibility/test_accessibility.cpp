@@ -15,6 +15,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/status_bar.h"
+#include "vesparo_version.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -222,8 +223,8 @@ class TestAccessibility : public QObject {
     Raekke("lblDescription", R::StaticText,
            "Vesparo er et hjælpeværktøj til at beregne lækagetabet fra vandrør, dels i vandmængde, dels i "
            "Kr.\nParametre: Lækagehulsdiameter, tryk og vandpris, der indstilles individuelt på scrollbarer.");
-    Raekke("lblTitle", R::StaticText, "Vesparo® Version 1.0.5");
-    Raekke("lblVersion", R::StaticText, "Version 1.0.5");
+    Raekke("lblTitle", R::StaticText, QByteArray("Vesparo® Version ").append(kVersion).constData());
+    Raekke("lblVersion", R::StaticText, QByteArray("Version ").append(kVersion).constData());
     Raekke("Label1", R::StaticText, kOmOphavsret);
   }
   void aboutWindowExposes() { UdstillerSomITabellen("frmOm"); }

@@ -13,6 +13,7 @@
 #include "ui/platform/shared_instance.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
+#include "vesparo_version.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -425,7 +426,7 @@ class TestInfoWindows : public QObject {
       fastStoerrelse = om->minimumSize() == QSize(382, 360) && om->maximumSize() == om->minimumSize();
     });
     QCOMPARE(titel, QStringLiteral("Om Vesparo"));
-    QCOMPARE(version, QStringLiteral("Version 1.0.5"));
+    QCOMPARE(version, QStringLiteral("Version ") + QString::fromLatin1(kVersion));
     QCOMPARE(navn, QStringLiteral("Vesparo®"));
     // Where the window's warning would stand, the notice the LGPL asks for: Qt, its owner
     // and its licence.

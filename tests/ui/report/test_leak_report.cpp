@@ -9,6 +9,7 @@
 #include "tests/support/test_main.h"
 #include "ui/report/leak_report.h"
 #include "ui/report/report_layout.h"
+#include "vesparo_version.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,8 +93,10 @@ class TestLeakReport : public QObject {
     const QString tekst = test::PdfText(mappe_.filePath(QStringLiteral("tal.pdf")));
     for (const char* fast : {"Vandtab ved lækage", "Lækagehullets diameter", "kr. pr. m³", "mm²",
                              "Pr. sekund", "Pr. år", "QN VAND ApS", "12 34 56 78",
-                             "https://www.example.com", "info@example.com", "Vesparo version 1.0.5"})
+                             "https://www.example.com", "info@example.com"})
       QVERIFY2(tekst.contains(QString::fromUtf8(fast)), fast);
+    const QString version = QStringLiteral("Vesparo version ") + QString::fromLatin1(kVersion);
+    QVERIFY2(tekst.contains(version), qPrintable(version));
     // The K-factor and the head per bar in the same number format as the figures.
     QVERIFY(tekst.contains(dansk ? QStringLiteral("0,02971487") : QStringLiteral("0.02971487")));
     QVERIFY(tekst.contains(dansk ? QStringLiteral("10,2 m") : QStringLiteral("10.2 m")));
@@ -106,7 +109,7 @@ class TestLeakReport : public QObject {
     QVERIFY2(info.value(QStringLiteral("Page size")).contains(QStringLiteral("(A4)")),
              qPrintable(info.value(QStringLiteral("Page size"))));
     QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Vandtab ved lækage"));
-    QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Vesparo 1.0.5"));
+    QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Vesparo ") + QString::fromLatin1(kVersion));
 
     const QList<test::PdfFont> skrifter = test::PdfFonts(pdf);
     QVERIFY(!skrifter.isEmpty());

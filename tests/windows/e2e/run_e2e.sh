@@ -7,9 +7,9 @@
 # registry with `reg query` and used after a restart; and the uninstall, which removes the
 # program and keeps the calibration.
 #
-#   run_e2e.sh SETUP.exe WINDOW_TOOL.exe REFERENCE.png WORK_FOLDER WINE_PREFIX_SCRIPT
+#   run_e2e.sh SETUP.exe WINDOW_TOOL.exe REFERENCE.png WORK_FOLDER WINE_PREFIX_SCRIPT VERSION
 set -euo pipefail
-setup=$1 tool=$2 reference=$3 work=$4 make_prefix=$5
+setup=$1 tool=$2 reference=$3 work=$4 make_prefix=$5 version=$6
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -77,7 +77,7 @@ ok "Vesparo.exe and the licence texts in C:\\Program Files\\Vesparo"
 [[ -f $start_menu ]] || fail "no Start-menu entry"
 ok "Start-menu entry Vesparo"
 [[ $(reg_value "$uninstall_key" DisplayName) == Vesparo ]] || fail "no uninstall entry"
-[[ $(reg_value "$uninstall_key" DisplayVersion) == 1.0.5 ]] || fail "uninstall entry: version"
+[[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "uninstall entry: version"
 [[ $(reg_value "$uninstall_key" Publisher) == "QN VAND ApS" ]] || fail "uninstall entry: maker"
 [[ $(reg_value "$uninstall_key" DisplayIcon) == *'Vesparo.exe,0' ]] || fail "uninstall entry: icon"
 ok "\"Apps & features\" entry with version, maker and icon"
