@@ -64,12 +64,17 @@ inline QStringList FixedTextsOutOfPlace(const QList<PdfWord>& words) {
   return wrong;
 }
 
-// The words that lie in no element's rectangle: drawn where the layout puts nothing.
+// The words that lie in no rectangle of a text or a figure: drawn where the layout puts
+// no text (the hole's square, the logo, the rules count as no place for words).
 inline QStringList WordsOutsideEveryElement(const QList<PdfWord>& words) {
   QStringList stray;
   for (const PdfWord& w : words) {
     bool placed = false;
-    for (const rapport::Element& e : rapport::kElementer) placed = placed || ElementRectPt(e).contains(w.box.center());
+    for (const rapport::Element& e : rapport::kElementer) {
+      const bool text = e.art == rapport::Elementart::Tekst || e.art == rapport::Elementart::Afsnit ||
+                        e.art == rapport::Elementart::Tal || e.art == rapport::Elementart::IntetHul;
+      placed = placed || (text && ElementRectPt(e).contains(w.box.center()));
+    }
     if (!placed) stray << w.text;
   }
   return stray;

@@ -94,8 +94,8 @@ class TestLeakReport : public QObject {
     const QList<test::PdfWord> ord = test::PdfWordBoxes(Skriv(QStringLiteral("tal.pdf"), r));
     QVERIFY2(!ord.isEmpty(), "pdftotext found no text");
     QCOMPARE(test::FiguresInPlace(ord), test::FiguresExpected(tekster));
-    QCOMPARE(test::FixedTextsOutOfPlace(ord), QStringList());
-    QCOMPARE(test::WordsOutsideEveryElement(ord), QStringList());
+    QCOMPARE(test::FixedTextsOutOfPlace(ord).join(QLatin1Char('\n')), QString());
+    QCOMPARE(test::WordsOutsideEveryElement(ord).join(QLatin1Char(' ')), QString());
 
     // The texts that get their values as the page is drawn: the moment of printing in the
     // system's (Danish) short formats, the program's version, and the K-factor and the head
