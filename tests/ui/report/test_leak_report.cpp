@@ -105,7 +105,8 @@ class TestLeakReport : public QObject {
     QCOMPARE(test::InPlace(ord, QStringLiteral("Version")),
              QStringLiteral("Version: Vesparo version ") + QString::fromLatin1(kVersion));
     const QString grundlag = test::InPlace(ord, QStringLiteral("Grundlag"));
-    QVERIFY2(grundlag.contains(dansk ? QStringLiteral("svarer til 10,2 m vandsøjle") : QStringLiteral("svarer til 10.2 m vandsøjle")),
+    QVERIFY2(grundlag.contains(dansk ? QStringLiteral("svarer til 10,2 m vandsøjle")
+                                     : QStringLiteral("svarer til 10.2 m vandsøjle")),
              qPrintable(grundlag));
     QVERIFY2(grundlag.contains(dansk ? QStringLiteral("Vesparo til: 0,02971487. Prisen")
                                      : QStringLiteral("Vesparo til: 0.02971487. Prisen")),
