@@ -10,8 +10,10 @@
 //
 // The permission rows need a user whom permissions bind. Root reads and writes any file,
 // so when the test runs as root the program is started as the user "nobody" for them, in
-// a folder that belongs to nobody.
+// a folder that belongs to nobody; from a copy in a temporary folder when nobody cannot
+// reach the build tree.
 #include "model/loss.h"
+#include "tests/support/fail.h"
 #include "tests/support/test_main.h"
 #include "vesparo_process.h"
 
@@ -21,6 +23,9 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -118,6 +123,25 @@ bool Writable(const QByteArray& path, int mode) { return ::chmod(path.constData(
 class TestHostileSettings : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<QTemporaryDir> kopi_;
+
+  // The executable as another user can start it: this build's own, or, when a folder on its
+  // way is closed to others (a clone in a home of mode 0700), a copy in a temporary folder
+  // that everyone may enter. Empty when neither can be reached.
+  QString ExecutableForOthers() {
+    if (OthersCanRun(VESPARO_EXE)) return VESPARO_EXE;
+    if (!kopi_) {
+      kopi_ = std::make_unique<QTemporaryDir>();
+      const QString kopi = kopi_->filePath("vesparo");
+      if (!kopi_->isValid() || !QFile::copy(VESPARO_EXE, kopi) ||
+          ::chmod(QFile::encodeName(kopi_->path()).constData(), 0755) != 0 ||
+          ::chmod(QFile::encodeName(kopi).constData(), 0755) != 0)
+        return {};
+    }
+    const QString kopi = kopi_->filePath("vesparo");
+    return OthersCanRun(kopi) ? kopi : QString();
+  }
+
  private slots:
   void hostileSettingsFile_data();
   void hostileSettingsFile();
@@ -186,11 +210,18 @@ void TestHostileSettings::hostileSettingsFile() {
   const bool permissions = kind == Kind::Unreadable || kind == Kind::ReadOnlyFolder;
   std::optional<unsigned> uid;
   unsigned gid = 0;
+  QString executable = VESPARO_EXE;
   if (permissions && ::geteuid() == 0) {
     const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) QSKIP("root ignores file permissions, and there is no user 'nobody' to run as");
-    if (!OthersCanRun(VESPARO_EXE))
-      QSKIP("root ignores file permissions, and user 'nobody' cannot reach " VESPARO_EXE);
+    if (!nobody)
+      VESPARO_SKIP_OR_FAIL_IN_CI("root ignores file permissions, and there is no user 'nobody' to run as",
+                                 "add the user nobody (Debian's base-passwd has it)");
+    executable = ExecutableForOthers();
+    if (executable.isEmpty())
+      VESPARO_SKIP_OR_FAIL_IN_CI("root ignores file permissions, and user 'nobody' can reach neither " VESPARO_EXE
+                                 " nor a copy of it in the temporary folder",
+                                 "let others enter the folders above the build tree, or point TMPDIR at a "
+                                 "folder that others may enter");
     uid = nobody->pw_uid;
     gid = nobody->pw_gid;
     ::chmod(QFile::encodeName(base.path()).constData(), 0755);
@@ -210,7 +241,7 @@ void TestHostileSettings::hostileSettingsFile() {
   env.insert("LANG", "da_DK.UTF-8");
 
   VesparoProcess app;
-  QVERIFY2(app.start(VESPARO_EXE, env, uid, gid), qPrintable(app.process().errorString()));
+  QVERIFY2(app.start(executable, env, uid, gid), qPrintable(app.process().errorString()));
   auto fail = [&app](const char* what) {
     return QByteArray(what) + "\nprogram's output:\n" + app.log().join('\n').toUtf8() +
            "\nprogram's errors:\n" + app.standardError().right(3000);

@@ -3,6 +3,7 @@
 // done are reported and leave the old file alone.
 #include "settings/settings_store.h"
 
+#include "tests/support/fail.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/read_only.h"
 #include "tests/support/settings_file.h"
@@ -703,8 +704,10 @@ class TestSettingsStore : public QObject {
     if (how == "rofolder" || how == "rofile") {
       const QString target = how == "rofolder" ? Folder() : File();
       if (!MakeReadOnly(target, how == "rofolder"))
-        QSKIP("cannot make anything read-only here (no permission bits for root and no "
-              "immutable flag on this file system)");
+        VESPARO_SKIP_OR_FAIL_IN_CI(
+            "cannot make anything read-only here (no permission bits for root and no "
+            "immutable flag on this file system)",
+            test::kToMakeReadOnly);
       madeReadOnly_ << target;
     }
     bool ok = false;

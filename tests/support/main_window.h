@@ -3,6 +3,7 @@
 // warning, shown in its restored state or maximised, exposed and active as after a start.
 #pragma once
 
+#include "tests/support/fail.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/screen.h"
 
@@ -31,6 +32,8 @@ enum class Shown { Restored, Maximised };
 
 class StartedMainWindow {
  public:
+  // A window that is not shown, or not active, after its start fails the running test
+  // function, naming the window (and ends a program that is no test).
   explicit StartedMainWindow(Shown shown = Shown::Restored,
                              std::optional<SkaermTwips> screen = kStandInScreen)
       : screen_(screen), window_(std::make_unique<frmVesparoMain>()) {
@@ -40,7 +43,10 @@ class StartedMainWindow {
       window_->show();
     }
     window_->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the main window was not shown");
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+      FailHere(QStringLiteral("the main window frmVesparoMain was not shown"));
+      return;
+    }
     // A message box may open first and take the activation; the offscreen platform has no
     // window manager to hand it back when the box closes, so the fixture does.
     QElapsedTimer clock;
@@ -49,7 +55,8 @@ class StartedMainWindow {
       if (!QApplication::activeModalWidget()) window_->activateWindow();
       QTest::qWait(5);
     }
-    if (!window_->isActiveWindow()) qWarning("the main window did not become active");
+    if (!window_->isActiveWindow())
+      FailHere(QStringLiteral("the main window frmVesparoMain did not become active within 3 s"));
   }
 
   frmVesparoMain* get() const { return window_.get(); }

@@ -5,7 +5,7 @@
 
 namespace vesparo::test {
 
-MessageCatcher::MessageCatcher() {
+MessageCatcher::MessageCatcher(QMessageBox::StandardButton answer) : answer_(answer) {
   timer_.setInterval(5);
   connect(&timer_, &QTimer::timeout, this, &MessageCatcher::poll);
   timer_.start();
@@ -20,7 +20,9 @@ void MessageCatcher::poll() {
     box->setProperty("vesparoCaught", true);
     messages_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->windowModality()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    if (QAbstractButton* answer = box->button(answer_)) {
+      answer->click();
+    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     } else {
       box->close();

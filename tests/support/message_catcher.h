@@ -1,5 +1,7 @@
 // Catches the program's modal message boxes while a test drives the real windows: each box
-// that opens is recorded (title, text, icon, buttons) and closed with OK, as a user would.
+// that opens is recorded (title, text, icon, buttons) and closed as a user would: with the
+// answer the test chose when the box offers it (Yes to a question), else with OK, else with
+// its close box.
 #pragma once
 
 #include <QMessageBox>
@@ -22,7 +24,7 @@ class MessageCatcher : public QObject {
   Q_OBJECT
 
  public:
-  MessageCatcher();
+  explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
   ~MessageCatcher() override;
 
   const QVector<CaughtMessage>& messages() const { return messages_; }
@@ -32,6 +34,7 @@ class MessageCatcher : public QObject {
  private:
   void poll();
 
+  QMessageBox::StandardButton answer_;
   QTimer timer_;
   QVector<CaughtMessage> messages_;
 };

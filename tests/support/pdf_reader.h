@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -47,6 +49,54 @@ inline QString PdfText(const QString& pdf) {
 // The same text split into the words a search would find.
 inline QStringList PdfWords(const QString& pdf) {
   return PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// A word as pdftotext -bbox finds it: its text and its box in points (1/72 inch) from the
+// page's top-left corner.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+// Every word of the first page with its box, in pdftotext's reading order.
+inline QList<PdfWord> PdfWordBoxes(const QString& pdf) {
+  QList<PdfWord> words;
+  const QString html = RunPoppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                   QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*?)</word>)re"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString text = m.captured(5);
+    // The five entities of XML; &amp; last, so that "&amp;lt;" stays "&lt;".
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+    words.push_back({text, QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
+// The words whose box lies in `area` (points): its middle inside, and its whole box within
+// `slack` points of the area's edges. In reading order.
+inline QStringList WordsIn(const QList<PdfWord>& words, const QRectF& area, double slack = 1.0) {
+  QStringList in;
+  const QRectF loose = area.adjusted(-slack, -slack, slack, slack);
+  for (const PdfWord& w : words) {
+    if (area.contains(w.box.center()) && loose.contains(w.box)) in << w.text;
+  }
+  return in;
+}
+
+// Millimetres on the page to points.
+inline double MmToPt(double mm) { return mm / 25.4 * 72.0; }
+inline QRectF MmRectPt(double left, double top, double width, double height) {
+  return QRectF(MmToPt(left), MmToPt(top), MmToPt(width), MmToPt(height));
 }
 
 // pdfinfo's "Key: value" lines as a map.

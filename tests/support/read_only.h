@@ -12,6 +12,12 @@
 
 namespace vesparo::test {
 
+// What a machine needs for MakeReadOnly, for the message of a check that cannot run without it.
+inline constexpr char kToMakeReadOnly[] =
+    "run the tests as an ordinary user, or as root with the capability CAP_LINUX_IMMUTABLE "
+    "(what chattr +i needs) in a temporary folder on a file system with the immutable flag "
+    "(ext4, xfs, btrfs, tmpfs)";
+
 // Makes path read-only in a way that holds for root too: the permission bits for an
 // ordinary user, the immutable flag for root (who ignores the bits). Returns false when
 // neither is possible here.

@@ -1,5 +1,6 @@
 // main() for the test programs: offscreen, Danish regional settings, and a configuration
-// folder of the test's own, so that no test ever touches the user's real settings.
+// folder and a data folder of the test's own, so that no test ever touches the user's real
+// settings or files.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 
 namespace vesparo::test {
 
-// Call before the QApplication exists. Keeps the temporary folder alive for the run.
+// Call before the QApplication exists. Keeps the temporary folders alive for the run and
+// returns the configuration folder.
 inline QTemporaryDir& PrepareTestEnvironment() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt takes the system locale from these variables; a Danish system is the norm here.
@@ -20,6 +22,8 @@ inline QTemporaryDir& PrepareTestEnvironment() {
   }
   static QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  static QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   return config;
 }
 

@@ -27,6 +27,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -105,26 +106,38 @@ bool VisOgVent(QWidget* w) {
 }
 
 // Opens every window the way the program does, with the hole at 100 mm, and measures them.
-Maalinger MaalAlleVinduer() {
+// A window that never appears, or a control that is not there, is named in `mangler`.
+Maalinger MaalAlleVinduer(QStringList& mangler) {
   Maalinger m;
   const vesparo::SkaermTwips s = vesparo::SkaermStoerrelseTwips();
   m[QStringLiteral("skaerm#twips")] = QStringLiteral("%1x%2").arg(double(s.bredde)).arg(double(s.hoejde));
+  auto maal = [&](QWidget* vindue, bool vist) {
+    if (vist) {
+      MaalVindue(vindue, m);
+    } else {
+      mangler << vindue->objectName() + QStringLiteral(" was not shown");
+    }
+  };
 
   vesparo::test::MessageCatcher beskeder;
   auto hoved = std::make_unique<vesparo::frmVesparoMain>();
-  if (!VisOgVent(hoved.get())) qWarning("the main window was not shown");
-  hoved->findChild<QScrollBar*>(QStringLiteral("HScrollØ"))->setValue(1000);
+  const bool hovedVist = VisOgVent(hoved.get());
+  if (auto* diameter = hoved->findChild<QScrollBar*>(QStringLiteral("HScrollØ"))) {
+    diameter->setValue(1000);
+  } else {
+    mangler << QStringLiteral("no scroll bar HScrollØ in frmVesparoMain");
+  }
   QTest::qWait(20);
-  MaalVindue(hoved.get(), m);
+  maal(hoved.get(), hovedVist);
 
   QWidget* kalibrering = vesparo::VisDialogKalibrering(hoved.get());
-  if (QTest::qWaitForWindowExposed(kalibrering)) MaalVindue(kalibrering, m);
+  maal(kalibrering, QTest::qWaitForWindowExposed(kalibrering));
   QWidget* saadan = vesparo::VisSaadan(hoved.get());
-  if (QTest::qWaitForWindowExposed(saadan)) MaalVindue(saadan, m);
+  maal(saadan, QTest::qWaitForWindowExposed(saadan));
   QWidget* grundlag = vesparo::VisGrundlag(hoved.get());
-  if (QTest::qWaitForWindowExposed(grundlag)) MaalVindue(grundlag, m);
+  maal(grundlag, QTest::qWaitForWindowExposed(grundlag));
   auto om = std::make_unique<vesparo::frmOm>(hoved.get());
-  if (VisOgVent(om.get())) MaalVindue(om.get(), m);
+  maal(om.get(), VisOgVent(om.get()));
   om.reset();
 
   for (const auto& b : beskeder.messages()) m[QStringLiteral("besked#") + b.title] = b.text;
@@ -182,11 +195,15 @@ class TestHiDpi : public QObject {
     barn.setProcessEnvironment(miljoe);
     barn.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBarnFlag)});
     QVERIFY(barn.waitForFinished(60000));
-    QCOMPARE(barn.exitCode(), 0);
+    QVERIFY2(barn.exitStatus() == QProcess::NormalExit && barn.exitCode() == 0,
+             qPrintable(QStringLiteral("the run at scale 1 failed: ") +
+                        QString::fromUtf8(barn.readAllStandardError())));
     ved1_ = Laes(barn.readAllStandardOutput());
     QVERIFY2(ved1_.size() > 50, "the run at scale 1 measured next to nothing");
 
-    ved2_ = MaalAlleVinduer();
+    QStringList mangler;
+    ved2_ = MaalAlleVinduer(mangler);
+    QVERIFY2(mangler.isEmpty(), qPrintable(QStringLiteral("at scale 2: ") + mangler.join(QStringLiteral("; "))));
   }
 
   void screenHasDevicePixelRatioTwo() {
@@ -276,7 +293,12 @@ int main(int argc, char** argv) {
   if (barn) {
     QFile ud;
     if (!ud.open(stdout, QIODevice::WriteOnly)) return 1;
-    Skriv(MaalAlleVinduer(), &ud);
+    QStringList mangler;
+    Skriv(MaalAlleVinduer(mangler), &ud);
+    if (!mangler.isEmpty()) {
+      std::fputs(qPrintable(mangler.join(QStringLiteral("; ")) + QLatin1Char('\n')), stderr);
+      return 1;
+    }
     return 0;
   }
   TestHiDpi tc;

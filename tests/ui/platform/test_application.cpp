@@ -11,15 +11,22 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 namespace {
+
+constexpr char kStartfejlFlag[] = "--koer-med-startfejl";
 
 // Opens the widget's context menu as a right click does and returns its entries as the
 // user reads them (without the mnemonic marks and shortcuts); the menu is closed again.
@@ -170,13 +177,53 @@ class TestApplication : public QObject {
     QVERIFY(!senere);
   }
 
+  // The application reports one error per run, and the function before this one has used
+  // that report up; so the start is tried in a run of this program of its own, whose
+  // application has reported nothing yet, whatever ran here before.
   void anExceptionWhileStartingIsReportedToo() {
-    vesparo::test::MessageCatcher catcher;
-    auto* app = static_cast<vesparo::VesparoApplication*>(qApp);
-    QCOMPARE(app->Koer([] { throw std::logic_error("start mislykkedes"); }), 1);
-    QCOMPARE(catcher.count(), 0);  // the box was shown and closed inside koer
+    QProcess barn;
+    barn.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartfejlFlag)});
+    QVERIFY(barn.waitForFinished(60000));
+    const QByteArray fejl = barn.readAllStandardError();
+    QVERIFY2(barn.exitStatus() == QProcess::NormalExit && barn.exitCode() == 0, fejl.constData());
+    const QJsonObject svar = QJsonDocument::fromJson(barn.readAllStandardOutput()).object();
+    QCOMPARE(svar.value(QStringLiteral("kode")).toInt(-1), 1);
+    // The box was shown, once, and closed inside Koer: the start never reached the loop.
+    const QJsonArray beskeder = svar.value(QStringLiteral("beskeder")).toArray();
+    QCOMPARE(beskeder.size(), 1);
+    const QJsonObject m = beskeder.first().toObject();
+    const QString tekst = m.value(QStringLiteral("tekst")).toString();
+    QVERIFY2(tekst.startsWith(QStringLiteral("Der opstod en uventet fejl, og Vesparo må lukke.")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QStringLiteral("start mislykkedes")), qPrintable(tekst));
+    QCOMPARE(m.value(QStringLiteral("titel")).toString(), QStringLiteral("Vesparo"));
+    QCOMPARE(m.value(QStringLiteral("ikon")).toInt(), int(QMessageBox::Warning));
   }
 };
 
-VESPARO_TEST_MAIN_WITH(vesparo::VesparoApplication, TestApplication)
+// The run of its own that anExceptionWhileStartingIsReportedToo starts: Koer with a start
+// that throws, and on standard output what it returned and the message boxes it showed.
+int KoerMedStartfejl(vesparo::VesparoApplication& app) {
+  vesparo::test::MessageCatcher catcher;
+  const int kode = app.Koer([] { throw std::logic_error("start mislykkedes"); });
+  QJsonArray beskeder;
+  for (const auto& m : catcher.messages()) {
+    beskeder.append(QJsonObject{{QStringLiteral("titel"), m.title},
+                                {QStringLiteral("tekst"), m.text},
+                                {QStringLiteral("ikon"), int(m.icon)}});
+  }
+  const QJsonObject svar{{QStringLiteral("kode"), kode}, {QStringLiteral("beskeder"), beskeder}};
+  std::fputs(QJsonDocument(svar).toJson(QJsonDocument::Compact).constData(), stdout);
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  const bool startfejl = argc > 1 && qstrcmp(argv[1], kStartfejlFlag) == 0;
+  vesparo::test::PrepareTestEnvironment();
+  vesparo::VesparoApplication app(argc, argv);
+  if (startfejl) return KoerMedStartfejl(app);
+  TestApplication tc;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&tc, argc, argv);
+}
+
 #include "test_application.moc"

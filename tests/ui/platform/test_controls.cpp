@@ -2,6 +2,7 @@
 // scroll bar, the note label and the pictograms read in a light and a dark colour scheme,
 // and a window is centred in a work area wherever that lies on the desktop.
 #include "tests/support/colour_schemes.h"
+#include "tests/support/fail.h"
 #include "tests/support/test_main.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/screen.h"
@@ -31,19 +32,23 @@ std::pair<QColor, QColor> MoerkesteOgLyseste(const QImage& billede) {
 class TestControls : public QObject {
   Q_OBJECT
 
-  // A window with the control under test and a button that can take the focus from it.
+  // A window with the control under test and a button that can take the focus from it. A
+  // window that does not become active fails the calling test at the caller's line.
   std::unique_ptr<QWidget> vindue_;
   QPushButton* andet_ = nullptr;
 
   template <class T>
-  T* IEtVindue(T* kontrol, QRect geometri) {
+  T* IEtVindue(T* kontrol, QRect geometri, std::source_location where = std::source_location::current()) {
     kontrol->setGeometry(geometri);
     andet_ = new QPushButton(QStringLiteral("Andet"), vindue_.get());
     andet_->setGeometry(10, 100, 80, 24);
     vindue_->resize(300, 140);
     vindue_->show();
     vindue_->activateWindow();
-    if (!QTest::qWaitForWindowActive(vindue_.get())) qWarning("the window did not become active");
+    if (!QTest::qWaitForWindowActive(vindue_.get()))
+      test::FailHere(QStringLiteral("the window with the %1 did not become active")
+                         .arg(QString::fromLatin1(kontrol->metaObject()->className())),
+                     where);
     return kontrol;
   }
 

@@ -1,12 +1,15 @@
 // The leak report's page, read back from the PDF as a reader would with poppler's tools:
-// every figure as the main window writes it, in Danish and English number formats; A4 with
-// real, embedded text and the document's title and creator; the hole and the scale bar at
-// their true size on a 300 dpi raster, in the PDF and on a printer's page at several
-// resolutions; and a file that cannot be written gives a message and leaves nothing behind.
+// every figure as the main window writes it, in its place on the page, in Danish and English
+// number formats; A4 with real, embedded text and the document's title and creator; the hole
+// and the scale bar at their true size on a 300 dpi raster, in the PDF and on a printer's
+// page at several resolutions; and a file that cannot be written gives a message and leaves
+// nothing behind.
+#include "tests/support/fail.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/read_only.h"
 #include "tests/support/test_main.h"
+#include "tests/ui/report/report_page.h"
 #include "ui/report/leak_report.h"
 #include "ui/report/report_layout.h"
 #include "vesparo_version.h"
@@ -54,7 +57,7 @@ class TestLeakReport : public QObject {
   }
 
  private slots:
-  void everyFigureIsOnThePageAsTheWindowShowsIt_data() {
+  void everyFigureIsInItsPlaceOnceAsTheWindowShowsIt_data() {
     QTest::addColumn<int>("d");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("p");
@@ -78,7 +81,9 @@ class TestLeakReport : public QObject {
                         "0.007"};
   }
 
-  void everyFigureIsOnThePageAsTheWindowShowsIt() {
+  // By position: each figure in its own element's rectangle, once, in the row's number
+  // format; every fixed text in its rectangle; nothing where the layout puts nothing.
+  void everyFigureIsInItsPlaceOnceAsTheWindowShowsIt() {
     QFETCH(int, d);
     QFETCH(int, b);
     QFETCH(int, p);
@@ -86,20 +91,26 @@ class TestLeakReport : public QObject {
     QFETCH(Boksetekster, tekster);
     const Rapport r = Af(static_cast<std::int16_t>(d), static_cast<std::int16_t>(b),
                          static_cast<std::int16_t>(p), dansk ? kDa : kEn);
-    const QStringList ord = test::PdfWords(Skriv(QStringLiteral("tal.pdf"), r));
+    const QList<test::PdfWord> ord = test::PdfWordBoxes(Skriv(QStringLiteral("tal.pdf"), r));
     QVERIFY2(!ord.isEmpty(), "pdftotext found no text");
-    for (const QString& t : tekster) QVERIFY2(ord.contains(t), qPrintable(t + " is not on the page"));
+    QCOMPARE(test::FiguresInPlace(ord), test::FiguresExpected(tekster));
+    QCOMPARE(test::FixedTextsOutOfPlace(ord).join(QLatin1Char('\n')), QString());
+    QCOMPARE(test::WordsOutsideEveryElement(ord).join(QLatin1Char(' ')), QString());
 
-    const QString tekst = test::PdfText(mappe_.filePath(QStringLiteral("tal.pdf")));
-    for (const char* fast : {"Vandtab ved lækage", "Lækagehullets diameter", "kr. pr. m³", "mm²",
-                             "Pr. sekund", "Pr. år", "QN VAND ApS", "12 34 56 78",
-                             "https://www.example.com", "info@example.com"})
-      QVERIFY2(tekst.contains(QString::fromUtf8(fast)), fast);
-    const QString version = QStringLiteral("Vesparo version ") + QString::fromLatin1(kVersion);
-    QVERIFY2(tekst.contains(version), qPrintable(version));
-    // The K-factor and the head per bar in the same number format as the figures.
-    QVERIFY(tekst.contains(dansk ? QStringLiteral("0,02971487") : QStringLiteral("0.02971487")));
-    QVERIFY(tekst.contains(dansk ? QStringLiteral("10,2 m") : QStringLiteral("10.2 m")));
+    // The texts that get their values as the page is drawn: the moment of printing in the
+    // system's (Danish) short formats, the program's version, and the K-factor and the head
+    // per bar in the same number format as the figures.
+    QCOMPARE(test::InPlace(ord, QStringLiteral("Udskrevet")),
+             QStringLiteral("Udskrevet: Udskrevet 12.03.2025 kl. 14.05"));
+    QCOMPARE(test::InPlace(ord, QStringLiteral("Version")),
+             QStringLiteral("Version: Vesparo version ") + QString::fromLatin1(kVersion));
+    const QString grundlag = test::InPlace(ord, QStringLiteral("Grundlag"));
+    QVERIFY2(grundlag.contains(dansk ? QStringLiteral("svarer til 10,2 m vandsøjle")
+                                     : QStringLiteral("svarer til 10.2 m vandsøjle")),
+             qPrintable(grundlag));
+    QVERIFY2(grundlag.contains(dansk ? QStringLiteral("Vesparo til: 0,02971487. Prisen")
+                                     : QStringLiteral("Vesparo til: 0.02971487. Prisen")),
+             qPrintable(grundlag));
   }
 
   void pageIsA4WithRealEmbeddedTextTitleAndCreator() {
@@ -206,7 +217,8 @@ class TestLeakReport : public QObject {
     const QByteArray data = f.readAll();
     QVERIFY(data.startsWith("%PDF-"));
     QVERIFY(data.trimmed().endsWith("%%EOF"));
-    QVERIFY(test::PdfWords(sti).contains(QStringLiteral("371.655.362,428")));
+    QCOMPARE(test::InPlace(test::PdfWordBoxes(sti), QStringLiteral("TextKrAr")),
+             QStringLiteral("TextKrAr: 371.655.362,428"));
     QCOMPARE(Indhold(mappe_.path()).filter(QStringLiteral(".tmp")), QStringList());
   }
 
@@ -236,7 +248,7 @@ class TestLeakReport : public QObject {
     const bool skrivebeskyttet = hvordan.startsWith(QStringLiteral("skrivebeskyttet"));
     const QString maal = hvordan == "skrivebeskyttet" ? folder.path() : sti;
     if (skrivebeskyttet && !test::MakeReadOnly(maal, hvordan == "skrivebeskyttet"))
-      QSKIP("nothing can be made read-only here");
+      VESPARO_SKIP_OR_FAIL_IN_CI("nothing can be made read-only here", test::kToMakeReadOnly);
     const auto tilbage = qScopeGuard([&] {
       if (skrivebeskyttet) test::MakeWritable(maal, hvordan == "skrivebeskyttet");
     });

@@ -1,13 +1,15 @@
 // The leak report's two dialogs, driven as a user drives them: the save dialog proposes
 // "Vandtab <date>.pdf" in the documents folder, speaks Danish, writes the PDF on Gem, asks
-// before it replaces a file, changes nothing when cancelled and names a file it cannot
-// write; the print preview opens without a modal loop of its own, shows the page, and says
-// so in Danish when no printer is installed.
+// before it replaces a file and replaces it only on Yes, changes nothing when cancelled and
+// names a file it cannot write; the print preview opens without a modal loop of its own,
+// shows the page, and says so in Danish when no printer is installed.
+#include "tests/support/fail.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/read_only.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
+#include "tests/ui/report/report_page.h"
 #include "ui/platform/application.h"
 #include "ui/report/report_dialogs.h"
 
@@ -106,7 +108,8 @@ class TestReportDialogs : public QObject {
     QVERIFY(d);
     QTest::mouseClick(GemKnap(d), Qt::LeftButton);
     QTRY_COMPARE(Dokumenter(), QStringList{kForeslaaet});
-    QVERIFY(test::PdfWords(QDir(dokumenter_).filePath(kForeslaaet)).contains(QStringLiteral("131.400,014")));
+    QCOMPARE(test::InPlace(test::PdfWordBoxes(QDir(dokumenter_).filePath(kForeslaaet)), QStringLiteral("TextKrAr")),
+             QStringLiteral("TextKrAr: 131.400,014"));
 
     QFileDialog* igen = AabnGem();
     QVERIFY(igen);
@@ -122,28 +125,53 @@ class TestReportDialogs : public QObject {
     QCOMPARE(beskeder.count(), 0);
   }
 
+  // Qt's question "replace the file?": No (or its close box, as a user who thinks again)
+  // keeps the old document; Yes replaces it with the report, whole.
+  void anExistingFileIsReplacedOnlyAfterTheUserConfirms_data() {
+    QTest::addColumn<int>("svar");
+    QTest::addColumn<bool>("erstattet");
+    QTest::newRow("no keeps the old file") << int(QMessageBox::No) << false;
+    QTest::newRow("yes replaces it") << int(QMessageBox::Yes) << true;
+  }
   void anExistingFileIsReplacedOnlyAfterTheUserConfirms() {
+    QFETCH(int, svar);
+    QFETCH(bool, erstattet);
     const QString sti = QDir(dokumenter_).filePath(kForeslaaet);
-    QFile f(sti);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("et ældre dokument");
-    f.close();
+    const QByteArray gammelt = "et ældre dokument";
+    {
+      QFile f(sti);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(gammelt);
+    }
+    auto indhold = [&sti] {
+      QFile f(sti);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
 
-    // The catcher closes Qt's question without a yes, as a user who thinks again.
-    test::MessageCatcher beskeder;
+    test::MessageCatcher beskeder(static_cast<QMessageBox::StandardButton>(svar));
     QFileDialog* d = AabnGem();
     QVERIFY(d);
     QTest::mouseClick(GemKnap(d), Qt::LeftButton);
     QTRY_COMPARE(beskeder.count(), 1);
     QVERIFY(beskeder.messages()[0].text.contains(kForeslaaet));
     QCOMPARE(beskeder.messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
-    QCoreApplication::processEvents();
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("et ældre dokument"));
+    if (erstattet) {
+      QTRY_VERIFY(indhold().startsWith("%PDF-"));
+      QVERIFY(indhold().trimmed().endsWith("%%EOF"));
+      QCOMPARE(test::InPlace(test::PdfWordBoxes(sti), QStringLiteral("TextKrAr")),
+               QStringLiteral("TextKrAr: 131.400,014"));
+    } else {
+      QTest::qWait(200);  // time for a write that must not come
+      QCOMPARE(indhold(), gammelt);
+    }
+    // Replaced in place: no second file, no file left half written beside it.
+    QCOMPARE(Dokumenter(), QStringList{kForeslaaet});
+    QCOMPARE(beskeder.count(), 1);
   }
 
   void aFolderThatCannotBeWrittenGivesTheMessageNamingTheFile() {
-    if (!test::MakeReadOnly(dokumenter_, true)) QSKIP("nothing can be made read-only here");
+    if (!test::MakeReadOnly(dokumenter_, true))
+      VESPARO_SKIP_OR_FAIL_IN_CI("nothing can be made read-only here", test::kToMakeReadOnly);
     const auto tilbage = qScopeGuard([this] { test::MakeWritable(dokumenter_, true); });
     test::MessageCatcher beskeder;
     QFileDialog* d = AabnGem();

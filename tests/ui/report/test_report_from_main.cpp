@@ -1,13 +1,16 @@
 // The leak report as the user reaches it from the main window: Filer holds "Udskriv…" (Ctrl+P)
 // and "Gem som PDF…" above Afslut, set off by a separator (what a screen reader is told of
-// them is in the accessibility test's table); the PDF saved from the menu holds every text of the window's sixteen boxes
-// exactly as the window shows it, in the user's number format (this program runs once with
-// Danish and once with English regional settings); Ctrl+P opens the print preview at once.
+// them is in the accessibility test's table); the PDF saved from the menu holds every text
+// of the window's sixteen boxes in its place, in the user's number format (this program runs
+// once with Danish and once with English regional settings); Ctrl+P opens the print preview
+// at once.
+#include "tests/support/fail.h"
 #include "tests/support/main_window.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/test_main.h"
 #include "tests/support/windows.h"
+#include "tests/ui/report/report_page.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/platform/application.h"
@@ -26,8 +29,26 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace vesparo;
+
+namespace {
+
+// The sixteen boxes (TextØ, TextBar, TextKrPerKubik, TextAreal, then TextLSek to TextKrAr)
+// at 33,3 mm, 7,7 bar and 12,34 kr. pr. m³.
+const QStringList kDanskeTekster{
+    "33,3", "7,7", "12,34", "870,920",
+    "22,935", "0,283", "1.376,096", "16,981",
+    "82,566", "1.018,862", "1.981,579", "24.452,683",
+    "60.273,024", "743.769,118", "723.276,290", "8.925.229,421"};
+const QStringList kEngelskeTekster{
+    "33.3", "7.7", "12.34", "870.920",
+    "22.935", "0.283", "1,376.096", "16.981",
+    "82.566", "1,018.862", "1,981.579", "24,452.683",
+    "60,273.024", "743,769.118", "723,276.290", "8,925,229.421"};
+
+}  // namespace
 
 class TestReportFromMain : public QObject {
   Q_OBJECT
@@ -74,29 +95,49 @@ class TestReportFromMain : public QObject {
     QCOMPARE(udskriv->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   }
 
-  void theSavedPdfHoldsEveryTextOfTheWindowsBoxes() {
-    // Positions that give fractions, groups and both columns something to show.
-    hoved_->findChild<QScrollBar*>(QStringLiteral("HScrollØ"))->setValue(333);
-    hoved_->findChild<QScrollBar*>(QStringLiteral("HScrollBar"))->setValue(77);
-    hoved_->findChild<QScrollBar*>(QStringLiteral("HScrollKubikPris"))->setValue(1234);
+  // The sixteen boxes at 33,3 mm, 7,7 bar and 12,34 kr. pr. m³ (positions that give
+  // fractions, groups and both columns something to show), written in the user's number
+  // format: comma decimals and dot groups in Danish, the other way round in English. The
+  // window shows them so, and the saved page has each in its own place, once.
+  void theSavedPdfHoldsEveryTextOfTheWindowsBoxesInItsPlace() {
+    const QLocale bruger = QLocale::system();
+    const bool dansk = bruger.language() == QLocale::Danish;
+    QVERIFY2(dansk || bruger.language() == QLocale::English,
+             qPrintable(QStringLiteral("runs with Danish or English regional settings, not ") + bruger.name()));
+    const QStringList forventet = dansk ? kDanskeTekster : kEngelskeTekster;
+
+    QScrollBar* skyder = nullptr;
+    for (const auto& [navn, vaerdi] :
+         {std::pair{"HScrollØ", 333}, std::pair{"HScrollBar", 77}, std::pair{"HScrollKubikPris", 1234}}) {
+      VESPARO_FIND(skyder, hoved_, QString::fromUtf8(navn));
+      skyder->setValue(vaerdi);
+    }
     QStringList tekster;
-    for (const hovedvindue::Felt& f : hovedvindue::kFelter)
-      tekster << hoved_->findChild<QLineEdit*>(QString::fromUtf8(f.boks))->text();
-    QVERIFY(tekster.contains(QStringLiteral("33,3")) || tekster.contains(QStringLiteral("33.3")));
+    for (const hovedvindue::Felt& f : hovedvindue::kFelter) {
+      QLineEdit* boks = nullptr;
+      VESPARO_FIND(boks, hoved_, QString::fromUtf8(f.boks));
+      tekster << boks->text();
+    }
+    QCOMPARE(tekster, forventet);
 
     test::MessageCatcher beskeder;
-    Filer()->findChild<QAction*>(QStringLiteral("GemSomPdf"))->trigger();
+    QMenu* filer = Filer();
+    QAction* gem = nullptr;
+    VESPARO_FIND(gem, filer, QStringLiteral("GemSomPdf"));
+    gem->trigger();
     auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
     QVERIFY(dialog);
     const QString sti = hjem_.filePath(QStringLiteral("fra hovedvinduet.pdf"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sti);
+    QLineEdit* filnavn = nullptr;
+    VESPARO_FIND(filnavn, dialog, QStringLiteral("fileNameEdit"));
+    filnavn->setText(sti);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     QTRY_VERIFY(QFile::exists(sti));
     QCOMPARE(beskeder.count(), 0);
 
-    const QStringList ord = test::PdfWords(sti);
-    QVERIFY(!ord.isEmpty());
-    for (const QString& t : std::as_const(tekster)) QVERIFY2(ord.contains(t), qPrintable(t + " is not on the page"));
+    const QList<test::PdfWord> ord = test::PdfWordBoxes(sti);
+    QVERIFY2(!ord.isEmpty(), "pdftotext found no text");
+    QCOMPARE(test::FiguresInPlace(ord), test::FiguresExpected(forventet));
   }
 
   void ctrlPOpensThePrintPreviewAtOnce() {
