@@ -175,7 +175,9 @@ class Test:
                        "%s: the main window is read by its title %r" % (title, window_title), said)
 
     def menu_bar(self):
-        self.press("Tab to the pressure box", ["Tab"], self.heard_box(PRESSURE_BOX[0], self.program.state()["felter"][PRESSURE_BOX[1]]))
+        # From the diameter bar past the two other bars.
+        self.press("Tab three times, to the pressure box", ["Tab"] * 3,
+                   self.heard_box(PRESSURE_BOX[0], self.program.state()["felter"][PRESSURE_BOX[1]]))
         said = self.press("F10", ["F10"], lambda u: bool(u))
         self.check(said == [FILE_MENU[0] + "."] or said == [FILE_MENU[0]],
                    "F10: the file menu opens on its first entry, %s" % FILE_MENU[0], said)
