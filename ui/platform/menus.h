@@ -11,11 +11,13 @@
 #include <QAction>
 #include <QObject>
 
+#include <functional>
 #include <span>
 #include <string_view>
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace vesparo {
 
@@ -59,6 +61,14 @@ constexpr int MenuUdenPlads(std::span<const Menupunkt<Vindue>> menuer) {
   return 0;
 }
 
+// Runs a command's handling for `vindue`: at once, or, when the command was chosen in an
+// open menu (the menu is closing this moment), once the menu has gone and the window is the
+// active one again. A window the handling opens is then activated after its owner, never
+// in the middle of the owner's return from the menu; otherwise the owner's late activation
+// can come between the new window's and a screen reader's look at it, and the reader takes
+// the new window for inactive and leaves out its title and texts.
+void KoerEfterMenuen(QWidget* vindue, std::function<void()> handling);
+
 // Places the menus and commands one at a time under the menus opened so far.
 class Menubygger {
  public:
@@ -87,7 +97,8 @@ void ByggMenuer(Vindue& vindue, QMenuBar* bar, std::span<const Menupunkt<Vindue>
       continue;
     }
     QAction* kommando = bygger.Kommando(m.niveau, m.navn, m.tekst, m.genvej);
-    QObject::connect(kommando, &QAction::triggered, &vindue, [&vindue, h = m.handling] { h(vindue); });
+    QObject::connect(kommando, &QAction::triggered, &vindue,
+                     [&vindue, h = m.handling] { KoerEfterMenuen(&vindue, [&vindue, h] { h(vindue); }); });
   }
 }
 

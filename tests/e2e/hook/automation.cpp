@@ -14,8 +14,8 @@
 // and it reports what the user would see.
 //
 // Commands:
-//   tilstand                      visible windows, message boxes, scroll bars, text boxes,
-//                                 circles
+//   tilstand                      visible windows (with their titles), message boxes, scroll
+//                                 bars, text boxes, the texts of labels, circles
 //   saet <scroll bar> <n>         set a scroll bar's position, as a drag of its thumb ends
 //   tast <control> <key>          press and release a key (Qt's key names: Right, PageUp);
 //                                 the control "fokus" is the one that has the keyboard focus
@@ -38,6 +38,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -99,6 +100,7 @@ QJsonObject State() {
   QJsonArray boxes;
   QJsonObject sliders;
   QJsonObject fields;
+  QJsonObject labels;
   QJsonObject circles;
   for (QWidget* w : VisibleWindows()) {
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -107,11 +109,15 @@ QJsonObject State() {
                                {"advarsel", box->icon() == QMessageBox::Warning}});
       continue;
     }
-    windows.append(QJsonObject{{"navn", w->objectName()}, {"aktiv", w->isActiveWindow()}});
+    windows.append(QJsonObject{{"navn", w->objectName()}, {"titel", w->windowTitle()}, {"aktiv", w->isActiveWindow()}});
     for (QAbstractSlider* s : w->findChildren<QAbstractSlider*>())
       if (!s->objectName().isEmpty()) sliders.insert(s->objectName(), s->value());
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
       if (!e->objectName().isEmpty()) fields.insert(e->objectName(), e->text());
+    // The texts a user reads in the window, each under "<window>/<label>".
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (!l->objectName().isEmpty() && !l->text().isEmpty() && l->isVisibleTo(w))
+        labels.insert(w->objectName() + QLatin1Char('/') + l->objectName(), l->text());
     for (CirkelShape* c : w->findChildren<CirkelShape*>())
       circles.insert(c->objectName(), QJsonObject{{"Left", c->Left()},
                                                   {"Top", c->Top()},
@@ -119,7 +125,7 @@ QJsonObject State() {
                                                   {"Height", c->Height()}});
   }
   return QJsonObject{{"svar", "tilstand"}, {"vinduer", windows}, {"beskeder", boxes},
-                     {"skydere", sliders},  {"felter", fields},  {"cirkler", circles}};
+                     {"skydere", sliders},  {"felter", fields},  {"etiketter", labels}, {"cirkler", circles}};
 }
 
 void Run(const QString& line) {
