@@ -18,7 +18,16 @@ namespace {
 // Space between neighbouring panels, and between a panel's bevel and its text.
 constexpr int kMellemrum = 1;
 constexpr int kIndrykning = 2;
+
+StatusBar::Ur& TestUr() {
+  static StatusBar::Ur ur;
+  return ur;
+}
+
+QDateTime Nu() { return TestUr() ? TestUr()() : QDateTime::currentDateTime(); }
 }  // namespace
+
+void StatusBar::SaetUrForTest(Ur ur) { TestUr() = std::move(ur); }
 
 StatusBar::StatusBar(QWidget* parent, double hoejdeTwips, std::span<const StatusPanel> paneler)
     : QWidget(parent), hoejdePx_(Px(hoejdeTwips)), paneler_(paneler.begin(), paneler.end()) {
@@ -80,7 +89,7 @@ void StatusBar::Vis(int index, const QString& tekst) {
 }
 
 void StatusBar::OpdaterUr() {
-  const QDateTime nu = QDateTime::currentDateTime();
+  const QDateTime nu = Nu();
   const QLocale locale = QLocale::system();
   const QString dato = locale.toString(nu.date(), QLocale::ShortFormat);
   const QString tid = locale.toString(nu.time(), TimerOgMinutter(locale));

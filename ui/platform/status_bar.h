@@ -8,12 +8,14 @@
 
 #include "ui/platform/status_panel.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 
 namespace vesparo {
@@ -40,6 +42,11 @@ class StatusBar : public QWidget {
   // The locale's short time format without seconds: the time panel shows hours and
   // minutes, and some locales' short format carries seconds ("HH:mm:ss" becomes "HH:mm").
   static QString TimerOgMinutter(const QLocale& locale);
+
+  // Tests only: the clock the bars read the date and time from, in place of the system's;
+  // empty gives the system's clock back. The bars' own timer still decides when they read.
+  using Ur = std::function<QDateTime()>;
+  static void SaetUrForTest(Ur ur);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 using vesparo::StatusBar;
 // The main window's six panels.
@@ -74,9 +77,6 @@ class TestStatusBar : public QObject {
             bar.PanelTekst(4) == l.toString(efter.date(), QLocale::ShortFormat));
     QVERIFY(bar.PanelTekst(6) == l.toString(foer.time(), QLocale::ShortFormat) ||
             bar.PanelTekst(6) == l.toString(efter.time(), QLocale::ShortFormat));
-    // Setting the text of a clock panel does not stop the clock.
-    bar.SaetPanelTekst(6, QStringLiteral("x"));
-    QVERIFY(bar.PanelTekst(6) != QStringLiteral("x"));
   }
 
   // The clock shows the locale's own short time without its seconds: the order, the
@@ -130,6 +130,31 @@ class TestStatusBar : public QObject {
       for (int y = 3; y < 14 && !tekst; ++y) tekst = qGray(billede.pixel(x, y)) < 80;
     }
     QVERIFY(tekst);
+  }
+
+  // The bar's own timer reads the clock again just after each new minute begins: the time
+  // panel turns over, and the date panel at midnight. Setting a clock panel's text shows
+  // nothing and does not stop the clock. The clock here is a stand-in that gives the next
+  // of its moments each time the bar reads it, so that the minutes pass at once.
+  void theClockTurnsOverAfterEachNewMinute() {
+    const QList<QDateTime> tider = {QDateTime(QDate(2025, 3, 12), QTime(23, 58, 59, 900)),
+                                    QDateTime(QDate(2025, 3, 12), QTime(23, 59, 59, 960)),
+                                    QDateTime(QDate(2025, 3, 13), QTime(0, 0, 0, 30))};
+    qsizetype laest = 0;
+    StatusBar::SaetUrForTest([&] { return tider[std::min(laest++, tider.size() - 1)]; });
+    const auto systemetsUr = qScopeGuard([] { StatusBar::SaetUrForTest({}); });
+    QWidget vindue;
+    vindue.resize(766, 556);
+    StatusBar bar(&vindue, 240, kStatusPaneler);
+    QCOMPARE(bar.PanelTekst(4), QStringLiteral("12.03.2025"));
+    QCOMPARE(bar.PanelTekst(6), QStringLiteral("23.58"));
+    bar.SaetPanelTekst(6, QStringLiteral("x"));
+    QCOMPARE(bar.PanelTekst(6), QStringLiteral("23.58"));
+    // 100 ms to the next minute: the timer wakes just after it.
+    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), QStringLiteral("23.59"), 2000);
+    QCOMPARE(bar.PanelTekst(4), QStringLiteral("12.03.2025"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), QStringLiteral("00.00"), 2000);
+    QCOMPARE(bar.PanelTekst(4), QStringLiteral("13.03.2025"));
   }
 };
 
