@@ -405,30 +405,42 @@ class TestNumberText : public QObject {
 
   // The fast integer paths against the slow exact expansion: every field of random
   // recalculations, values right at and beside ties, and random bit patterns of every
-  // magnitude.
+  // magnitude. The values must be able to tell a right formatter from a shortcut: each of
+  // the common shortcuts gets some of them wrong.
   void agreesWithExactExpansion() {
     std::mt19937_64 rng(20240601);
-    int checked = 0;
     QStringList wrong;  // the first few disagreements, with the value that gave them
     auto report = [&](const QString& call, const std::string& got, const std::string& want) {
-      ++checked;
       if (got != want && wrong.size() < 5)
         wrong << QString("%1: %2, want %3").arg(call, Q(got), Q(want));
     };
+    // How many of the values each shortcut gets wrong, where it writes the same notation as
+    // the program (positional, a non-negative value): `plain` is the right text in English
+    // without grouping, as the shortcuts write it.
+    QMap<QString, int> missed;
+    auto shortcuts = [&](double x, double below, const QString& plain, std::initializer_list<const char*> kinds) {
+      if (std::signbit(x) || !(x >= 1e-4 && x < below)) return;
+      for (const char* k : kinds)
+        if (Q(Shortcut(k, x)) != plain) ++missed[k];
+    };
     auto check3 = [&](double x) {
-      if (std::isfinite(x))
-        report(QString("TreDecimaler(%1)").arg(x, 0, 'g', 17), TreDecimaler(x, kDa),
-               RefTreDecimaler(x, kDa));
+      if (!std::isfinite(x)) return;
+      const std::string want = RefTreDecimaler(x, kDa);
+      report(QString("TreDecimaler(%1)").arg(x, 0, 'g', 17), TreDecimaler(x, kDa), want);
+      shortcuts(x, 1e12, Q(want).remove('.').replace(',', '.'),
+                {"printf %.3f", "round(x × 1000)", "17 digits, then 3 decimals"});
     };
     auto check15 = [&](double x) {
-      if (std::isfinite(x))
-        report(QString("TalTilTekst(%1)").arg(x, 0, 'g', 17), TalTilTekst(x, kDa),
-               RefTalTilTekst(x, 15, kDa));
+      if (!std::isfinite(x)) return;
+      const std::string want = RefTalTilTekst(x, 15, kDa);
+      report(QString("TalTilTekst(%1)").arg(x, 0, 'g', 17), TalTilTekst(x, kDa), want);
+      shortcuts(x, 1e15, Q(want).replace(',', '.'), {"printf %.15g", "17 digits, then 15", "shortest, then 15"});
     };
     auto check7 = [&](float x) {
-      if (std::isfinite(x))
-        report(QString("TalTilTekst(%1f)").arg(x, 0, 'g', 9), TalTilTekst(x, kDa),
-               RefTalTilTekst(x, 7, kDa));
+      if (!std::isfinite(x)) return;
+      const std::string want = RefTalTilTekst(x, 7, kDa);
+      report(QString("TalTilTekst(%1f)").arg(x, 0, 'g', 9), TalTilTekst(x, kDa), want);
+      shortcuts(x, 1e7, Q(want).replace(',', '.'), {"printf %.7g, single", "shortest single, then 7"});
     };
 
     std::uniform_int_distribution<int> d(0, 1000), b(0, 100), p(0, 5000);
@@ -472,7 +484,10 @@ class TestNumberText : public QObject {
       check7(std::bit_cast<float>(static_cast<std::uint32_t>(rng())));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-    QVERIFY(checked > 100000);
+    for (const char* k : {"printf %.3f", "round(x × 1000)", "17 digits, then 3 decimals", "printf %.15g",
+                          "17 digits, then 15", "shortest, then 15", "printf %.7g, single",
+                          "shortest single, then 7"})
+      QVERIFY2(missed.value(k) > 0, qPrintable(QString("no value here that %1 gets wrong").arg(k)));
   }
 };
 
