@@ -77,6 +77,14 @@ class TestFrmVesparoMain : public QObject {
     for (const auto& f : vesparo::hovedvindue::kFelter) navne << QString::fromUtf8(f.boks);
     return navne;
   }
+  // Another window, as of another program, takes the activation from the main window.
+  bool AnotherWindowTakesTheActivation(QWidget& andet) {
+    andet.resize(200, 100);
+    andet.show();
+    andet.activateWindow();
+    return QTest::qWaitForWindowActive(&andet) && !vindue_->isActiveWindow();
+  }
+
   QMap<QString, QString> AlleFelter() {
     QMap<QString, QString> m;
     for (const QString& n : Resultatfelter()) m[n] = Felt(n);
@@ -253,13 +261,37 @@ class TestFrmVesparoMain : public QObject {
     QCOMPARE(Cirkel()->Width(), 50.0f);
     QCOMPARE(Felt("TextKrAr"), QStringLiteral("131.400,014"));
 
-    // A drag recalculates many times; the user has been told already.
+    // A drag recalculates many times, and so does each return to the window; the user has
+    // been told already.
     for (int d = 51; d <= 80; ++d) Skyder("HScrollØ")->setValue(d);
+    QWidget andet;
+    QVERIFY(AnotherWindowTakesTheActivation(andet));
+    const auto foer = beregninger_.size();
     vindue_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(vindue_));
+    QCOMPARE(beregninger_.size(), foer + 1);
     QTest::qWait(50);
     QCOMPARE(catcher.count(), 1);
     QCOMPARE(Cirkel()->Width(), 80.0f);
     QCOMPARE(ReadIni(), fil);
+  }
+
+  // The window recalculates each time it becomes active again, as when the user comes back
+  // to it from another program: a calibration stored meanwhile is drawn then.
+  void aCalibrationStoredWhileInactiveIsDrawnOnReturn() {
+    Start();
+    Skyder("HScrollØ")->setValue(1000);
+    QCOMPARE(Cirkel()->Width(), 1000.0f);
+    QWidget andet;
+    QVERIFY(AnotherWindowTakesTheActivation(andet));
+    WriteIni(IniWithCalibration("2000"));
+    QTest::qWait(20);
+    QCOMPARE(Cirkel()->Width(), 1000.0f);
+    vindue_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(vindue_));
+    QCOMPARE(Cirkel()->Width(), 2000.0f);
+    QCOMPARE(Cirkel()->Left(), 6240.0f / 2 - 2000.0f / 2);
+    QCOMPARE(beregninger_.back(), (Positioner{1000, 50, 1000}));
   }
 
   void aRepairedAndAgainBrokenValueIsReportedAgain() {
