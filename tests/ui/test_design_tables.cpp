@@ -1,68 +1,25 @@
-// Every window's design tables: each container and each control another table names is a
-// control of the window, and the window built from its table holds every control of it,
-// named as the table names it, inside the container the table gives. The compiler already
-// refuses a table with a wrong name; this test shows which name, and that the checks that
-// guard the build find each kind of mistake.
+// Every window's design tables against the windows built from them: the window holds each
+// control of its table once, named as the table names it, inside the container the table
+// gives. The compiler already refuses a table with a wrong name (VESPARO_KENDTE_NAVNE in
+// each layout header); the last test shows that the checks behind it find each kind of
+// mistake. The windows are the registry's (tests/support/window_registry.h), opened as
+// their menu entries open them; Qt's own dialogs have no table and none of the program's
+// controls.
 #include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
-#include "ui/calibration/dialog_kalibrering.h"
-#include "ui/calibration/dialog_kalibrering_layout.h"
-#include "ui/info/frm_grundlag.h"
-#include "ui/info/frm_grundlag_layout.h"
-#include "ui/info/frm_om.h"
-#include "ui/info/frm_om_layout.h"
-#include "ui/info/frm_saadan.h"
-#include "ui/info/frm_saadan_layout.h"
-#include "ui/main/frm_vesparo_main.h"
-#include "ui/main/main_window_layout.h"
+#include "tests/support/window_registry.h"
+#include "tests/support/windows.h"
+#include "ui/platform/circle_shape.h"
+#include "ui/platform/controls.h"
+#include "ui/platform/hyperlink_label.h"
+#include "ui/platform/status_bar.h"
 #include "ui/platform/window_design.h"
 
-#include <functional>
-#include <memory>
+#include <optional>
 
 using namespace vesparo;
 
 namespace {
-
-// A window built from its table and the widget its controls placed on kVindue lie in.
-struct Bygget {
-  std::unique_ptr<QWidget> vindue;
-  QWidget* klient;
-};
-
-struct Designtabel {
-  const char* vindue;
-  std::span<const Kontrol> kontroller;
-  std::function<Bygget(QWidget* ejer)> byg;
-};
-
-const Designtabel kTabeller[] = {
-    {"frmVesparoMain", hovedvindue::kKontroller,
-     [](QWidget*) {
-       auto* w = new frmVesparoMain;
-       return Bygget{std::unique_ptr<QWidget>(w), w->centralWidget()};
-     }},
-    {"DialogKalibrering", kalibrering::kKontroller,
-     [](QWidget* ejer) {
-       auto* w = new DialogKalibrering(ejer);
-       return Bygget{std::unique_ptr<QWidget>(w), w->Klientflade()};
-     }},
-    {"frmSaadan", saadan::kKontroller,
-     [](QWidget* ejer) {
-       auto* w = new frmSaadan(ejer);
-       return Bygget{std::unique_ptr<QWidget>(w), w};
-     }},
-    {"frmGrundlag", grundlag::kKontroller,
-     [](QWidget* ejer) {
-       auto* w = new frmGrundlag(ejer);
-       return Bygget{std::unique_ptr<QWidget>(w), w};
-     }},
-    {"frmOm", om::kKontroller,
-     [](QWidget* ejer) {
-       auto* w = new frmOm(ejer);
-       return Bygget{std::unique_ptr<QWidget>(w), w};
-     }},
-};
 
 QString Tekst(std::string_view navn) { return QString::fromUtf8(navn.data(), qsizetype(navn.size())); }
 
@@ -90,42 +47,49 @@ constexpr Skyder kSkyderMedStavefejl[] = {{"HScrollØ", 0, 10, 1, 1}, {"HScrolØ
 class TestDesignTables : public QObject {
   Q_OBJECT
 
-  const test::ScreenStandIn skaerm_;  // the windows are built on the tests' stand-in screen
+  std::optional<test::StartedMainWindow> startet_;  // the owner of the other windows
 
  private slots:
 
-  void everyNameATableUsesIsAControl() {
-    for (const Designtabel& t : kTabeller) {
-      const std::string_view ukendt = UkendtContainer(t.kontroller);
-      QVERIFY2(ukendt.empty(), qPrintable(QStringLiteral("%1: no container %2").arg(t.vindue, Tekst(ukendt))));
-    }
-    const std::string_view navne[] = {
-        UkendtNavn(hovedvindue::kKontroller, hovedvindue::kSkydere, &Skyder::navn),
-        UkendtNavn(hovedvindue::kKontroller, hovedvindue::kSkyderNavne, &Navngivning::kontrol),
-        UkendtNavn(hovedvindue::kKontroller, hovedvindue::kSkyderNavne, &Navngivning::navnFra),
-        UkendtNavn(hovedvindue::kKontroller, hovedvindue::kFelter, &hovedvindue::Felt::boks),
-        UkendtNavn(hovedvindue::kKontroller, hovedvindue::kFelter, &hovedvindue::Felt::navnFra),
-        UkendtNavn(kalibrering::kKontroller, kalibrering::kSkydere, &Skyder::navn),
-    };
-    for (std::string_view ukendt : navne) QVERIFY2(ukendt.empty(), qPrintable(Tekst(ukendt)));
+  void cleanup() {
+    if (startet_) test::CloseOtherWindows(startet_->get());
+    startet_.reset();
+    test::RunDeferredDeletes();
   }
 
+  void everyControlIsBuiltInItsContainer_data() { test::AddWindowRows(); }
   void everyControlIsBuiltInItsContainer() {
-    QWidget ejer;
-    for (const Designtabel& t : kTabeller) {
-      const Bygget b = t.byg(&ejer);
-      for (const Kontrol& k : t.kontroller) {
-        const QString navn = QStringLiteral("%1 %2").arg(t.vindue, Objektnavn(k));
-        const auto fundne = b.vindue->findChildren<QWidget*>(Objektnavn(k));
-        QVERIFY2(fundne.size() == 1, qPrintable(navn));
-        const QWidget* i = fundne.first()->parentWidget();
-        if (*k.i == '\0') {
-          QVERIFY2(i == b.klient, qPrintable(navn));
-        } else {
-          QVERIFY2(i->objectName() == QString::fromUtf8(k.i), qPrintable(navn));
-        }
-        QVERIFY2(fundne.first()->window() == b.vindue.get(), qPrintable(navn));
+    QFETCH(QString, vindue);
+    const test::ProgramWindow* t = test::FindProgramWindow(vindue);
+    QVERIFY2(t, qPrintable(vindue));
+    startet_.emplace();
+    QWidget* w = test::ShowWindow(*t, startet_->get());
+    QVERIFY2(w, qPrintable(vindue));
+    if (t->design.empty()) {
+      // Built by Qt: none of the controls a design table creates.
+      QStringList kontroller;
+      for (QWidget* k : w->findChildren<QWidget*>()) {
+        if (qobject_cast<FladTekstboks*>(k) || qobject_cast<Rullebjaelke*>(k) || qobject_cast<Ramme*>(k) ||
+            qobject_cast<Etiket*>(k) || qobject_cast<LinjeKontrol*>(k) || qobject_cast<Piktogram*>(k) ||
+            qobject_cast<CirkelShape*>(k) || qobject_cast<HyperlinkLabel*>(k) || qobject_cast<StatusBar*>(k))
+          kontroller << k->objectName();
       }
+      QCOMPARE(kontroller, QStringList());
+      return;
+    }
+    const QWidget* klient = t->clientArea(w);
+    QVERIFY(klient);
+    for (const Kontrol& k : t->design) {
+      const QString navn = Objektnavn(k);
+      const auto fundne = w->findChildren<QWidget*>(navn);
+      QVERIFY2(fundne.size() == 1, qPrintable(navn));
+      const QWidget* i = fundne.first()->parentWidget();
+      if (*k.i == '\0') {
+        QVERIFY2(i == klient, qPrintable(navn));
+      } else {
+        QVERIFY2(i->objectName() == QString::fromUtf8(k.i), qPrintable(navn));
+      }
+      QVERIFY2(fundne.first()->window() == w, qPrintable(navn));
     }
   }
 
