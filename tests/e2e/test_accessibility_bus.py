@@ -40,6 +40,22 @@ from headless_session import Xserver, run_in_own_session  # noqa: E402
 SKIP = 77
 SESSION_MARK = "VESPARO_A11Y_SESSION"
 VERSION = sys.argv[2] if len(sys.argv) == 3 else None  # the About window shows it
+# Every window of the program, the list the C++ tests take from tests/support/window_registry.h
+# (test_accessibility checks that the two agree).
+WINDOW_LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "window_list.tsv")
+
+
+def program_windows():
+    """Every window: its object name, title, role on the bus, the caption of the menu entry
+    that opens it ("" for the main window) and whether that entry shows it modal."""
+    windows = []
+    with open(WINDOW_LIST, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if not line or line.startswith("#"):
+                continue
+            name, title, role, entry, modal = line.split("\t")
+            windows.append({"name": name, "title": title, "role": role, "entry": entry, "modal": modal == "modal"})
+    return windows
 
 
 def skip(reason):
@@ -291,10 +307,9 @@ class Checks:
                 e = menu.getChildAtIndex(i)
                 if e.getRoleName() == "menu item":
                     entries[e.name] = e
-        for name, title in (("Kalibrer", "Kalibrering af lækagehullets størrelse på skærmen"),
-                            ("Sådan gør du", "Sådan gør du"), ("Grunddlag", "Grundlag"),
-                            ("Udskriv…", "Udskriv: Vandtab ved lækage"), ("Gem som PDF…", "Gem som PDF"),
-                            ("Om", "Om Vesparo")):
+        # Every window a menu entry opens; a modal one last, since it stays open.
+        opened = sorted((w for w in program_windows() if w["entry"]), key=lambda w: w["modal"])
+        for name, title in ((w["entry"], w["title"]) for w in opened):
             entry = entries.get(name)
             if entry is None:
                 self.expect("menu entry " + name, None, name)
@@ -306,15 +321,7 @@ class Checks:
             self.expect("then the window " + repr(title) + " shows", window_named(app, title) is not None, True)
 
     def windows(self, app):
-        want = {
-            "QN-Vesparo": "frame",
-            "Kalibrering af lækagehullets størrelse på skærmen": "dialog",
-            "Sådan gør du": "dialog",
-            "Grundlag": "dialog",
-            "Udskriv: Vandtab ved lækage": "dialog",
-            "Gem som PDF": "dialog",
-            "Om Vesparo": "dialog",
-        }
+        want = {w["title"]: w["role"] for w in program_windows()}
         until(lambda: set(want) <= set(windows_of(app)), 10)
         got = windows_of(app)
         for title, role in want.items():

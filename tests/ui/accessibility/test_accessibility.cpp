@@ -7,10 +7,9 @@
 #include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/url_catcher.h"
+#include "tests/support/window_registry.h"
 #include "tests/support/windows.h"
-#include "ui/calibration/calibration.h"
 #include "ui/info/frm_om.h"
-#include "ui/info/info_windows.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/application.h"
 #include "ui/platform/controls.h"
@@ -21,6 +20,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +40,13 @@ QString Rollenavn(QAccessible::Role r) {
   return QString::fromLatin1(QAccessible::staticMetaObject.enumerator(QAccessible::staticMetaObject.indexOfEnumerator("Role")).valueToKey(r));
 }
 
+// A menu entry is a child of its menu's interface, in the menu's order.
+QAccessibleInterface* Menupunkt(QAction* punkt) {
+  auto* menu = qobject_cast<QMenu*>(punkt->associatedObjects().value(0));
+  if (!menu) return nullptr;
+  return QAccessible::queryAccessibleInterface(menu)->child(static_cast<int>(menu->actions().indexOf(punkt)));
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -51,21 +58,26 @@ class TestAccessibility : public QObject {
 
   StatusBar* Statuslinje() { return hoved_->findChild<StatusBar*>(QStringLiteral("StatusBar1")); }
 
+  // The open window by that name; opened again from the registry when a test before has
+  // closed it.
+  QWidget* Vindue(const QString& navn) {
+    if (QWidget* w = test::OpenWindow(navn)) return w;
+    const test::ProgramWindow* t = test::FindProgramWindow(navn);
+    return t ? test::ShowWindow(*t, hoved_) : nullptr;
+  }
+
  private slots:
   void initTestCase() {
     startet_.emplace(test::Shown::Maximised);
     hoved_ = startet_->get();
-    // Every window the menus open, as they open them. The About window is modal when the
-    // menu opens it; shown here without its modal loop, it is the same window.
-    QVERIFY(VisDialogKalibrering(hoved_));
-    QVERIFY(VisSaadan(hoved_));
-    QVERIFY(VisGrundlag(hoved_));
-    auto* om = new frmOm(hoved_);
-    om->setAttribute(Qt::WA_DeleteOnClose);
-    om->show();
-    for (const char* navn : {"DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
-      QVERIFY2(test::OpenWindow(QString::fromLatin1(navn)), navn);
-      QVERIFY(QTest::qWaitForWindowExposed(test::OpenWindow(QString::fromLatin1(navn))));
+    // Every window the menus open, as they open them, owned by the main window. The About
+    // window is modal when the menu opens it; shown here without its modal loop, it is the
+    // same window.
+    for (const test::ProgramWindow& vindue : test::ProgramWindows()) {
+      QWidget* w = test::ShowWindow(vindue, hoved_);
+      QVERIFY2(w, vindue.objectName);
+      QCOMPARE(w->objectName(), QString::fromUtf8(vindue.objectName));
+      if (w != hoved_) QCOMPARE(w->parentWidget(), hoved_);
     }
     // The desktop's handlers stand in for the browser and the mail program; they replace
     // the program's own opener for the schemes of the links.
@@ -82,34 +94,94 @@ class TestAccessibility : public QObject {
     test::RunDeferredDeletes();
   }
 
+  // A screen reader starts from the application and finds the windows beneath it, each
+  // by its title and as what it is: the main window a window, every other one a dialog,
+  // so that a reader reads a dialog's texts when it opens.
+  void everyWindowIsAChildOfTheApplicationByItsTitle_data() { test::AddWindowRows(); }
+  void everyWindowIsAChildOfTheApplicationByItsTitle() {
+    QFETCH(QString, vindue);
+    const test::ProgramWindow* t = test::FindProgramWindow(vindue);
+    QVERIFY2(t, qPrintable(vindue));
+    QWidget* v = Vindue(vindue);
+    QVERIFY(v);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(v);
+    QVERIFY(i && i->isValid());
+    QCOMPARE(Rollenavn(i->role()), Rollenavn(t->role));
+    QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(t->title));
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(app);
+    QVERIFY(app->indexOfChild(i) >= 0);
+    QCOMPARE(i->parent(), app);
+  }
+
+  // The accessibility bus test, in Python, reads the windows from a list of its own: the
+  // registry's windows, in its order, each with its title, its role as the bus names it
+  // and the caption of the menu entry that opens it as a screen reader reads it.
+  void theBusTestsListOfWindowsIsTheRegistry() {
+    QFile fil(test::WindowListPath());
+    QVERIFY2(fil.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(fil.fileName()));
+    QStringList liste;
+    for (const QString& linje : QString::fromUtf8(fil.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (!linje.startsWith(QLatin1Char('#'))) liste << linje;
+    QStringList registret;
+    for (const test::ProgramWindow& t : test::ProgramWindows()) {
+      QString punkt;
+      if (*t.menuEntry) {
+        auto* handling = hoved_->findChild<QAction*>(QString::fromUtf8(t.menuEntry));
+        QVERIFY2(handling, t.menuEntry);
+        QAccessibleInterface* i = Menupunkt(handling);
+        QVERIFY2(i, t.menuEntry);
+        punkt = i->text(QAccessible::Name);
+      }
+      registret << QStringList{QString::fromUtf8(t.objectName), QString::fromUtf8(t.title),
+                               t.role == R::Window ? QStringLiteral("frame") : QStringLiteral("dialog"), punkt,
+                               t.showWithoutModalLoop ? QStringLiteral("modal") : QStringLiteral("modeless")}
+                         .join(QLatin1Char('\t'));
+    }
+    QCOMPARE(liste, registret);
+  }
+
+  // A window the menus open that the registry lacks would be left out of every test that
+  // means every window: each entry of the main window's menus but Afslut opens one.
+  void theRegistryHoldsEveryWindowTheMenusOpen() {
+    QStringList aabner;
+    for (QMenu* menu : hoved_->findChildren<QMenu*>())
+      for (QAction* punkt : menu->actions())
+        if (!punkt->isSeparator() && !punkt->menu() && punkt->objectName() != QLatin1String("Afslut"))
+          aabner << punkt->objectName();
+    QStringList registret;
+    for (const test::ProgramWindow& t : test::ProgramWindows())
+      if (*t.menuEntry) registret << QString::fromUtf8(t.menuEntry);
+    aabner.sort();
+    registret.sort();
+    QCOMPARE(aabner, registret);
+  }
+
   // One table per window of what each control exposes: its role, its name, and whether a
   // screen reader passes it over (a picture that only decorates).
   static void Kolonner() {
-    QTest::addColumn<QString>("kontrol");  // empty: the window itself
+    QTest::addColumn<QString>("kontrol");
     QTest::addColumn<QAccessible::Role>("rolle");
     QTest::addColumn<QString>("navn");
     QTest::addColumn<bool>("skjult");
   }
   static void Raekke(const char* kontrol, R rolle, const char* navn, bool skjult = false) {
-    QTest::addRow("%s", *kontrol ? kontrol : "(window)")
+    QTest::addRow("%s", kontrol)
         << QString::fromUtf8(kontrol) << rolle << QString::fromUtf8(navn) << skjult;
   }
-  static void UdstillerSomITabellen(const char* vindue) {
+  void UdstillerSomITabellen(const char* vindue) {
     QFETCH(QString, kontrol);
     QFETCH(QAccessible::Role, rolle);
     QFETCH(QString, navn);
     QFETCH(bool, skjult);
-    QWidget* v = test::OpenWindow(QString::fromLatin1(vindue));
+    QWidget* v = Vindue(QString::fromLatin1(vindue));
     QVERIFY(v);
     QAccessibleInterface* i = nullptr;
-    QWidget* w = kontrol.isEmpty() ? v : v->findChild<QWidget*>(kontrol);
+    QWidget* w = v->findChild<QWidget*>(kontrol);
     if (w) {
       i = QAccessible::queryAccessibleInterface(w);
     } else if (auto* punkt = v->findChild<QAction*>(kontrol)) {
-      // A menu entry is a child of its menu's interface, in the menu's order.
-      auto* menu = qobject_cast<QMenu*>(punkt->associatedObjects().value(0));
-      QVERIFY2(menu, qPrintable(kontrol));
-      i = QAccessible::queryAccessibleInterface(menu)->child(static_cast<int>(menu->actions().indexOf(punkt)));
+      i = Menupunkt(punkt);
     }
     QVERIFY2(i && i->isValid(), qPrintable(kontrol));
     QCOMPARE(Rollenavn(i->role()), Rollenavn(rolle));
@@ -120,7 +192,6 @@ class TestAccessibility : public QObject {
 
   void mainWindowExposes_data() {
     Kolonner();
-    Raekke("", R::Window, "QN-Vesparo");
     Raekke("Picture2", R::Graphic, "QN VAND ApS");
     Raekke("LblQN", R::StaticText, "QN VAND APS Fon: 12 34 56 78 ");
     Raekke("VBCLNKHyperLinkWL1", R::Link, "info@example.com");
@@ -175,7 +246,6 @@ class TestAccessibility : public QObject {
 
   void calibrationDialogExposes_data() {
     Kolonner();
-    Raekke("", R::Dialog, "Kalibrering af lækagehullets størrelse på skærmen");
     Raekke("HScrollKalibreringW", R::ScrollBar, "Cirkelens diameter");
   }
   void calibrationDialogExposes() { UdstillerSomITabellen("DialogKalibrering"); }
@@ -184,7 +254,6 @@ class TestAccessibility : public QObject {
   // named by what it means.
   void howToWindowExposes_data() {
     Kolonner();
-    Raekke("", R::Dialog, "Sådan gør du");
     Raekke("Image2_0", R::Graphic, "Spørgsmål");
     Raekke("Label2_0", R::StaticText, "Lækagehullet bliver vist i forkert størrelse. ");
     Raekke("Image1_0", R::Graphic, "Svar");
@@ -204,7 +273,6 @@ class TestAccessibility : public QObject {
 
   void basisWindowExposes_data() {
     Kolonner();
-    Raekke("", R::Dialog, "Grundlag");
     Raekke("Image2", R::Graphic, "Bemærk");
     Raekke("Label1", R::StaticText, "K-faktoren er af erfaringsmæssige årsager ændret i Vesparo til: 0.02971487");
     Raekke("Command1", R::PushButton, "Tilbage til Vesparo");
@@ -216,7 +284,6 @@ class TestAccessibility : public QObject {
   // the program icon only decorates.
   void aboutWindowExposes_data() {
     Kolonner();
-    Raekke("", R::Dialog, "Om Vesparo");
     Raekke("cmdOK", R::PushButton, "OK");
     Raekke("picIcon", R::Graphic, "", true);
     Raekke("cmdSysInfo", R::PushButton, "System Info...");
@@ -228,17 +295,6 @@ class TestAccessibility : public QObject {
     Raekke("Label1", R::StaticText, kOmOphavsret);
   }
   void aboutWindowExposes() { UdstillerSomITabellen("frmOm"); }
-
-  void theWindowsAreChildrenOfTheApplication() {
-    // A screen reader starts from the application and finds the windows beneath it.
-    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
-    QVERIFY(app);
-    QStringList titler;
-    for (int n = 0; n < app->childCount(); ++n) titler << app->child(n)->text(QAccessible::Name);
-    for (const char* t : {"QN-Vesparo", "Kalibrering af lækagehullets størrelse på skærmen", "Sådan gør du",
-                          "Grundlag", "Om Vesparo"})
-      QVERIFY2(titler.contains(QString::fromUtf8(t)), qPrintable(titler.join(QLatin1String(" | "))));
-  }
 
   // The whole text of every box, in one run of text attributes: a screen reader that reads
   // a text run by run hears it all.
@@ -342,37 +398,48 @@ class TestAccessibility : public QObject {
   }
 
   // F10 opens the menu bar on its first menu, with the first entry chosen, in every window
-  // that has one; F10 again closes it.
+  // that has one; F10 again closes it. A bar whose first entry is a command chooses it on
+  // the bar, until Escape leaves the bar.
   void f10OpensTheMenuBar_data() {
-    QTest::addColumn<QString>("vindue");
-    QTest::addColumn<QString>("foersteMenu");
-    QTest::newRow("main window") << "frmVesparoMain" << "Filer";
-    QTest::newRow("calibration dialog") << "DialogKalibrering" << "";
+    test::AddWindowRows([](const test::ProgramWindow& t) { return t.firstOnMenuBar != nullptr; });
   }
   void f10OpensTheMenuBar() {
     QFETCH(QString, vindue);
-    QFETCH(QString, foersteMenu);
-    QWidget* v = test::OpenWindow(vindue);
+    const test::ProgramWindow* t = test::FindProgramWindow(vindue);
+    QVERIFY2(t, qPrintable(vindue));
+    QWidget* v = Vindue(vindue);
     QVERIFY(v);
     v->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(v));
     QMenuBar* linje = v->findChild<QMenuBar*>();
     QVERIFY(linje);
     QAction* foerste = linje->actions().constFirst();
+    QCOMPARE(foerste->text().remove(QLatin1Char('&')), QString::fromUtf8(t->firstOnMenuBar));
+    QCOMPARE(foerste->menu() != nullptr, t->firstOnMenuBarIsMenu);
     QWidget* fokus = v->focusWidget() ? v->focusWidget() : v;
     QTest::keyClick(fokus, Qt::Key_F10);
     QCOMPARE(linje->activeAction(), foerste);
-    if (QMenu* menu = foerste->menu()) {
-      QCOMPARE(menu->title().remove(QLatin1Char('&')), foersteMenu);
+    if (t->firstOnMenuBarIsMenu) {
+      QMenu* menu = foerste->menu();
       QTRY_VERIFY(menu->isVisible());
       QCOMPARE(menu->activeAction(), menu->actions().constFirst());
       QTest::keyClick(menu, Qt::Key_F10);
       QTRY_VERIFY(!menu->isVisible());
     } else {
-      // A command first: chosen on the bar, until Escape leaves the bar.
       QTest::keyClick(linje, Qt::Key_Escape);
       QCOMPARE(linje->activeAction(), nullptr);
     }
+  }
+
+  // The windows the registry lists without a menu bar have none: F10 has nothing to open.
+  void theOtherWindowsHaveNoMenuBar_data() {
+    test::AddWindowRows([](const test::ProgramWindow& t) { return t.firstOnMenuBar == nullptr; });
+  }
+  void theOtherWindowsHaveNoMenuBar() {
+    QFETCH(QString, vindue);
+    QWidget* v = Vindue(vindue);
+    QVERIFY(v);
+    QCOMPARE(v->findChild<QMenuBar*>(), nullptr);
   }
 
   void theStatusBarReadsItsSixPanels() {

@@ -3,13 +3,13 @@
 // colour most of its pixels have) and its text (the pixel that stands out most from the
 // field) is measured as WCAG defines it. At least 4.5:1 is required. Every pictogram stands
 // out from its window's background at 3:1 or more, the least for a graphic that carries
-// meaning.
+// meaning. Every window of the registry (tests/support/window_registry.h), and in each every
+// control with a text: one that is hidden or lies outside the window cannot be read either.
 #include "tests/support/colour_schemes.h"
 #include "tests/support/main_window.h"
 #include "tests/support/test_main.h"
+#include "tests/support/window_registry.h"
 #include "tests/support/windows.h"
-#include "ui/info/frm_om.h"
-#include "ui/info/info_windows.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/application.h"
 #include "ui/platform/controls.h"
@@ -21,8 +21,10 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <initializer_list>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 using namespace vesparo;
 
@@ -59,14 +61,16 @@ class TestContrast : public QObject {
   std::optional<test::StartedMainWindow> startet_;
   frmVesparoMain* hoved_ = nullptr;
 
-  // A row for each window in the standard light scheme and one in a dark scheme.
-  static void LightAndDarkRows(std::initializer_list<const char*> vinduer) {
+  // A row for each window of the registry that `which` accepts, in the standard light
+  // scheme and in a dark scheme.
+  static void LightAndDarkRows(const std::function<bool(const test::ProgramWindow&)>& which = {}) {
     QTest::addColumn<QPalette>("palet");
     QTest::addColumn<QString>("vindue");
     const QPalette lys = QApplication::style()->standardPalette();
-    for (const char* v : vinduer) {
-      QTest::addRow("light %s", v) << lys << QString::fromLatin1(v);
-      QTest::addRow("dark %s", v) << test::DarkPalette() << QString::fromLatin1(v);
+    for (const test::ProgramWindow& v : test::ProgramWindows()) {
+      if (which && !which(v)) continue;
+      QTest::addRow("light %s", v.row) << lys << QString::fromUtf8(v.objectName);
+      QTest::addRow("dark %s", v.row) << test::DarkPalette() << QString::fromUtf8(v.objectName);
     }
   }
 
@@ -76,16 +80,23 @@ class TestContrast : public QObject {
     QApplication::setPalette(palet);
     startet_.emplace(test::Shown::Maximised);
     hoved_ = startet_->get();
-    QWidget* w = hoved_;
-    if (vindue == QLatin1String("frmSaadan")) w = VisSaadan(hoved_);
-    if (vindue == QLatin1String("frmGrundlag")) w = VisGrundlag(hoved_);
-    if (vindue == QLatin1String("frmOm")) {
-      // Shown without the modal loop the menu runs it in; the same window.
-      w = new frmOm(hoved_);
-      w->setAttribute(Qt::WA_DeleteOnClose);
-      w->show();
-    }
-    return QTest::qWaitForWindowExposed(w) && w->objectName() == vindue ? w : nullptr;
+    const test::ProgramWindow* t = test::FindProgramWindow(vindue);
+    return t ? test::ShowWindow(*t, hoved_) : nullptr;
+  }
+
+  // The controls whose texts must read: every label, text box and link that has a text.
+  // Qt's own dialogs (no design table) keep hidden labels of their own; there only those
+  // that show count.
+  static QList<QWidget*> Tekstkontroller(QWidget* w, const test::ProgramWindow& t) {
+    QList<QWidget*> kontroller;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (!l->text().isEmpty()) kontroller << l;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (!e->text().isEmpty()) kontroller << e;
+    for (HyperlinkLabel* l : w->findChildren<HyperlinkLabel*>())
+      if (!l->caption().isEmpty()) kontroller << l;
+    if (t.design.empty()) kontroller.removeIf([w](QWidget* k) { return !k->isVisibleTo(w); });
+    return kontroller;
   }
 
  private slots:
@@ -96,10 +107,7 @@ class TestContrast : public QObject {
     test::RunDeferredDeletes();
   }
 
-  void everyTextReads_data() {
-    // The calibration dialog holds neither a label nor a text box.
-    LightAndDarkRows({"frmVesparoMain", "frmSaadan", "frmGrundlag", "frmOm"});
-  }
+  void everyTextReads_data() { LightAndDarkRows(); }
   void everyTextReads() {
     QFETCH(QPalette, palet);
     QFETCH(QString, vindue);
@@ -108,23 +116,19 @@ class TestContrast : public QObject {
     const QImage billede = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QStringList ulaeselige;
-    int maalt = 0;
-    QList<QWidget*> kontroller;
-    for (QLabel* l : w->findChildren<QLabel*>())
-      if (!l->text().isEmpty()) kontroller << l;
-    for (QLineEdit* e : w->findChildren<QLineEdit*>())
-      if (!e->text().isEmpty()) kontroller << e;
-    for (HyperlinkLabel* l : w->findChildren<HyperlinkLabel*>())
-      if (!l->caption().isEmpty()) kontroller << l;
-    for (QWidget* k : kontroller) {
-      if (!k->isVisibleTo(w)) continue;
+    QStringList ikkeMaalt;  // a text hidden or outside the window cannot be read either
+    QStringList maalte;
+    for (QWidget* k : Tekstkontroller(w, *test::FindProgramWindow(vindue))) {
       // The text area without the control's frame and the focus frame around it; only the
       // part inside the window is seen.
       const QRect indre = QRect(k->mapTo(w, k->contentsRect().topLeft()), k->contentsRect().size())
                               .adjusted(2, 2, -2, -2)
                               .intersected(billede.rect());
-      if (indre.width() < 3 || indre.height() < 3) continue;
-      ++maalt;
+      if (!k->isVisibleTo(w) || indre.width() < 3 || indre.height() < 3) {
+        ikkeMaalt << k->objectName();
+        continue;
+      }
+      maalte << k->objectName();
       const Maaling m = Maal(billede, indre);
       if (m.kontrast < 4.5) {
         ulaeselige << QStringLiteral("%1 %2:1 (%3 on %4)")
@@ -133,13 +137,26 @@ class TestContrast : public QObject {
                           .arg(Hex(m.tekst), Hex(m.felt));
       }
     }
-    QVERIFY(maalt > 0);
+    QVERIFY2(ikkeMaalt.isEmpty(), qPrintable(ikkeMaalt.join(QLatin1String(", "))));
+    // Each text the design table gives a control is among those measured.
+    QStringList fraTabellen;
+    for (const Kontrol& k : test::FindProgramWindow(vindue)->design) {
+      const bool tekst = k.art == Art::Etiket || k.art == Art::NoteEtiket || k.art == Art::Tekstboks || k.art == Art::Link;
+      if (tekst && *k.tekst && !maalte.contains(Objektnavn(k))) fraTabellen << Objektnavn(k);
+    }
+    QVERIFY2(fraTabellen.isEmpty(), qPrintable(fraTabellen.join(QLatin1String(", "))));
     QVERIFY2(ulaeselige.isEmpty(), qPrintable(ulaeselige.join(QLatin1String("; "))));
   }
 
   // Every pictogram stands out from the background it is drawn on at 3 : 1 or more, as the
-  // window shows it.
-  void everyPictogramReads_data() { LightAndDarkRows({"frmSaadan", "frmGrundlag"}); }
+  // window shows it: in each window whose design table holds one (an image of an icon).
+  void everyPictogramReads_data() {
+    LightAndDarkRows([](const test::ProgramWindow& t) {
+      return std::any_of(t.design.begin(), t.design.end(), [](const Kontrol& k) {
+        return k.art == Art::Billede && std::string_view(k.billede).ends_with(".ico");
+      });
+    });
+  }
   void everyPictogramReads() {
     QFETCH(QPalette, palet);
     QFETCH(QString, vindue);
