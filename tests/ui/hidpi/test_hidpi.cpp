@@ -9,9 +9,7 @@
 #include "settings/settings_store.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/test_main.h"
-#include "ui/calibration/calibration.h"
-#include "ui/info/frm_om.h"
-#include "ui/info/info_windows.h"
+#include "tests/support/window_registry.h"
 #include "ui/main/frm_vesparo_main.h"
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/screen.h"
@@ -130,15 +128,14 @@ Maalinger MaalAlleVinduer(QStringList& mangler) {
   QTest::qWait(20);
   maal(hoved.get(), hovedVist);
 
-  QWidget* kalibrering = vesparo::VisDialogKalibrering(hoved.get());
-  maal(kalibrering, QTest::qWaitForWindowExposed(kalibrering));
-  QWidget* saadan = vesparo::VisSaadan(hoved.get());
-  maal(saadan, QTest::qWaitForWindowExposed(saadan));
-  QWidget* grundlag = vesparo::VisGrundlag(hoved.get());
-  maal(grundlag, QTest::qWaitForWindowExposed(grundlag));
-  auto om = std::make_unique<vesparo::frmOm>(hoved.get());
-  maal(om.get(), VisOgVent(om.get()));
-  om.reset();
+  // Every other window of the registry, opened as its menu entry opens it.
+  for (const vesparo::test::ProgramWindow& v : vesparo::test::ProgramWindows()) {
+    if (QWidget* w = vesparo::test::ShowWindow(v, hoved.get())) {
+      if (w != hoved.get()) MaalVindue(w, m);
+    } else {
+      mangler << QString::fromUtf8(v.objectName) + QStringLiteral(" was not shown");
+    }
+  }
 
   for (const auto& b : beskeder.messages()) m[QStringLiteral("besked#") + b.title] = b.text;
   return m;
@@ -214,10 +211,7 @@ class TestHiDpi : public QObject {
   }
 
   void everyWindowWasMeasured_data() {
-    QTest::addColumn<QString>("vindue");
-    for (const char* v : {"frmVesparoMain", "DialogKalibrering", "frmSaadan", "frmGrundlag", "frmOm"}) {
-      QTest::newRow(v) << QString::fromLatin1(v);
-    }
+    vesparo::test::AddWindowRows();
   }
   void everyWindowWasMeasured() {
     QFETCH(QString, vindue);
