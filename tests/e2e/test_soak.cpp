@@ -1,8 +1,13 @@
 // Soak test of the main window: 100 000 slider steps across the three sliders (keys and
-// positions set by the program), each other window opened and closed 200 times, and 100
-// calibrations, in rounds, as a long working session would mix them. Nothing may crash,
-// Qt may not warn, every window must be gone again after it closed, and the resident
-// memory at the end may lie at most 5 MiB above what it was after the first 1000 steps.
+// positions set by the program), each other window of the registry opened from its menu
+// entry and closed as a user closes it 200 times, and 100 calibrations, in rounds, as a
+// long working session would mix them. Nothing may crash, Qt may not warn, every window
+// must be gone again after it closed and have shown each time it was opened, the boxes
+// must show the figures of the sliders' last positions and the hole the last calibration,
+// and what the program's allocations hold at the end may lie at most 2 MiB above what they
+// held after the first 1000 steps. The resident memory is printed beside it: it also counts
+// the pages that freed blocks leave partly used among live ones, which the print preview's
+// and the save dialog's icons, passing through Qt's pixmap cache, scatter over the heap.
 //
 // Each round first opens and closes the windows and calibrates, then moves the sliders, so
 // that the memory after the first 1000 steps already includes what the first opening of
@@ -10,13 +15,19 @@
 #include "model/loss.h"
 #include "settings/settings_store.h"
 #include "tests/support/test_main.h"
+#include "tests/support/window_registry.h"
 #include "ui/main/frm_vesparo_main.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/platform/circle_shape.h"
+#include "ui/platform/regional_settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,11 +61,20 @@ void CatchWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 // The memory the program really holds. Freed memory first goes back to the system: glibc
 // keeps large freed blocks (a picture, a window's backing store) in its heap for reuse, and
 // whether a few of them are still held when the figure is taken depends on timing, which
-// made the same run differ by 7 MiB from one start to the next. A leak is not given back.
-double ResidentMiB() {
+// made the same run differ by 7 MiB from one start to the next. Qt's pixmap cache goes
+// too: the style keeps the pixmaps it draws there, keyed by icon, and each new print
+// preview or save dialog brings icons of its own, so the cache grows until its limit
+// (QPixmapCache::cacheLimit(), 10 MiB) and then drops the oldest; bounded, and Qt's. A
+// leak is not given back.
+void GiveBack() {
+  QPixmapCache::clear();
 #if defined(__GLIBC__)
   ::malloc_trim(0);
 #endif
+}
+
+double ResidentMiB() {
+  GiveBack();
   long size = 0;
   long resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -62,6 +82,18 @@ double ResidentMiB() {
     std::fclose(f);
   }
   return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The bytes the program's allocations hold: what a leak adds to. Unlike the resident
+// memory it does not count the pages that freed blocks leave partly used among live ones.
+double HeldMiB() {
+  GiveBack();
+#if defined(__GLIBC__)
+  const struct mallinfo2 m = ::mallinfo2();
+  return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+#else
+  return 0;
+#endif
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -75,6 +107,20 @@ constexpr bool kAddressSanitizer = false;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
+
+// How often each window was shown, by its object name, as Qt shows it.
+class ShowCounter : public QObject {
+ public:
+  QMap<QString, int> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) ++shown[w->objectName()];
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -100,18 +146,10 @@ class TestSoak : public QObject {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  QWidget* window(const char* name) {
+  QWidget* window(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+      if (w->objectName() == name && w->isVisible()) return w;
     return nullptr;
-  }
-  // A button of an open window, clicked as the user would.
-  bool click(const char* windowName, const char* button) {
-    QWidget* w = window(windowName);
-    auto* b = w ? w->findChild<QAbstractButton*>(QString::fromUtf8(button)) : nullptr;
-    if (!b) return false;
-    b->click();
-    return true;
   }
 
   std::unique_ptr<QTemporaryDir> runtime_;
@@ -121,6 +159,8 @@ void TestSoak::longSession() {
   QElapsedTimer clock;
   clock.start();
 
+  ShowCounter counter;
+  qApp->installEventFilter(&counter);
   auto* main = new vesparo::frmVesparoMain;
   main->showMaximized();
   QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -132,11 +172,7 @@ void TestSoak::longSession() {
   for (QScrollBar* s : sliders) QVERIFY(s);
   auto* shape = main->findChild<vesparo::CirkelShape*>(QStringLiteral("ShapeØ"));
   QVERIFY(shape);
-  QAction* kalibrer = action(main, "Kalibrer");
-  QAction* saadan = action(main, "Sådangørdu");
-  QAction* grundlag = action(main, "Grunddlag");
-  QAction* om = action(main, "Om");
-  QVERIFY(kalibrer && saadan && grundlag && om);
+  const QString kalibrering = QStringLiteral("DialogKalibrering");
 
   std::mt19937 random(20240611);
   int direction[3] = {1, 1, 1};
@@ -160,72 +196,94 @@ void TestSoak::longSession() {
   };
 
   double afterFirstThousand = 0;
+  double heldAfterFirstThousand = 0;
   int calibrations = 0;
-  int opened[4] = {0, 0, 0, 0};
+  int calibration = -1;  // the last one stored
   for (int round = 0; round < 100; ++round) {
-    // The modeless windows and the modal About window, twice each, closed with their own
-    // buttons; the calibration dialog once closed with its close box.
+    // Each window twice, from its menu entry, closed as a user closes it; the calibration
+    // dialog once so (its close box) and once by calibrating.
     for (int twice = 0; twice < 2; ++twice) {
-      saadan->trigger();
-      settle();
-      QVERIFY(click("frmSaadan", "Command2"));
-      grundlag->trigger();
-      settle();
-      QVERIFY(click("frmGrundlag", "Command1"));
-      // frmOm runs its own event loop until it closes: OK is pressed from inside it.
-      bool pressed = false;
-      QTimer presser;
-      QObject::connect(&presser, &QTimer::timeout, [&] {
-        if (!pressed && click("frmOm", "cmdOK")) pressed = true;
-      });
-      presser.start(0);
-      om->trigger();
-      presser.stop();
-      QVERIFY(pressed);
-      kalibrer->trigger();
-      settle();
-      QWidget* dialog = window("DialogKalibrering");
-      QVERIFY(dialog);
-      if (twice == 0) {
-        dialog->close();  // the close box: nothing stored
-      } else {
-        // Kalibrer at a new position: stored, the dialog closes, and the main window draws
-        // the hole at the new scale.
-        auto* bar = dialog->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"));
-        QVERIFY(bar);
-        const int position = 500 + (round * 37) % 7000;
-        bar->setValue(position);
-        action(dialog, "Kalibrer")->trigger();
+      for (const vesparo::test::ProgramWindow& v : vesparo::test::ProgramWindows()) {
+        if (!*v.menuEntry) continue;  // the main window stays open
+        const QString name = QString::fromUtf8(v.objectName);
+        QAction* entry = action(main, v.menuEntry);
+        QVERIFY2(entry, v.menuEntry);
+        if (v.showWithoutModalLoop) {
+          // The window runs its own event loop until it closes: closed from inside it.
+          bool closed = false;
+          QTimer closer;
+          QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* w = window(name); w && !closed) closed = v.closeAsUser(w);
+          });
+          closer.start(0);
+          entry->trigger();
+          closer.stop();
+          QVERIFY2(closed, v.objectName);
+        } else if (name == kalibrering && twice == 1) {
+          // Kalibrer at a new position: stored, the dialog closes, and the main window draws
+          // the hole at the new scale.
+          entry->trigger();
+          settle();
+          QWidget* dialog = window(name);
+          QVERIFY(dialog);
+          auto* bar = dialog->findChild<QScrollBar*>(QStringLiteral("HScrollKalibreringW"));
+          QVERIFY(bar);
+          calibration = 500 + (round * 37) % 7000;
+          bar->setValue(calibration);
+          action(dialog, "Kalibrer")->trigger();
+          settle();
+          QVERIFY(!window(name));
+          QCOMPARE(vesparo::LaesKalibrering(), QString::number(calibration));
+          QCOMPARE(shape->Width(), vesparo::CirkelDiameter(static_cast<std::int16_t>(sliders[0]->value()),
+                                                           double(calibration)));
+          ++calibrations;
+        } else {
+          entry->trigger();
+          settle();
+          QWidget* w = window(name);
+          QVERIFY2(w, v.objectName);
+          QVERIFY2(v.closeAsUser(w), v.objectName);
+        }
         settle();
-        QVERIFY(!window("DialogKalibrering"));
-        QCOMPARE(vesparo::LaesKalibrering(), QString::number(position));
-        QCOMPARE(shape->Width(), vesparo::CirkelDiameter(static_cast<std::int16_t>(sliders[0]->value()),
-                                                         double(position)));
-        ++calibrations;
       }
-      settle();
-      for (int& n : opened) ++n;
     }
     QCOMPARE(int(QApplication::topLevelWidgets().size()), baseWindows);  // every window gone again
 
     step(1000);
-    if (round == 0) afterFirstThousand = ResidentMiB();
+    if (round == 0) afterFirstThousand = ResidentMiB(), heldAfterFirstThousand = HeldMiB();
     QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().join('\n')));
   }
   settle();
   const double atEnd = ResidentMiB();
+  const double heldAtEnd = HeldMiB();
   const double seconds = double(clock.elapsed()) / 1000.0;
 
-  QCOMPARE(steps, 100000);
-  QCOMPARE(calibrations, 100);
-  for (int n : opened) QCOMPARE(n, 200);
+  qApp->removeEventFilter(&counter);
+
+  // Every window showed each time its menu entry was pressed, and the main window once.
+  for (const vesparo::test::ProgramWindow& v : vesparo::test::ProgramWindows())
+    QCOMPARE(counter.shown.value(QString::fromUtf8(v.objectName)), *v.menuEntry ? 200 : 1);
+  // The boxes show the figures of the sliders' last positions, in the user's format, and
+  // the hole is drawn at the last calibration.
+  const std::int16_t d = static_cast<std::int16_t>(sliders[0]->value());
+  const vesparo::TabResultat r =
+      vesparo::BeregnTab(d, static_cast<std::int16_t>(sliders[1]->value()), static_cast<std::int16_t>(sliders[2]->value()));
+  for (const auto& f : vesparo::hovedvindue::kFelter) {
+    auto* box = main->findChild<QLineEdit*>(QString::fromUtf8(f.boks));
+    QVERIFY2(box, f.boks);
+    QCOMPARE(box->text(), vesparo::FormateretTal(r.*f.vaerdi, f.format, vesparo::SystemetsSeparatorer()));
+  }
+  QCOMPARE(vesparo::LaesKalibrering(), QString::number(calibration));
+  QCOMPARE(shape->Width(), vesparo::CirkelDiameter(d, double(calibration)));
   QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().join('\n')));
   std::printf("soak: %d slider steps, each window opened 200 times, %d calibrations in %.1f s; "
-              "resident memory %.1f MiB after the first 1000 steps, %.1f MiB at the end (%+.2f MiB)\n",
-              steps, calibrations, seconds, afterFirstThousand, atEnd, atEnd - afterFirstThousand);
+              "resident memory %.1f MiB after the first 1000 steps, %.1f MiB at the end (%+.2f MiB); "
+              "allocations hold %.1f MiB and %.1f MiB (%+.2f MiB)\n",
+              steps, calibrations, seconds, afterFirstThousand, atEnd, atEnd - afterFirstThousand,
+              heldAfterFirstThousand, heldAtEnd, heldAtEnd - heldAfterFirstThousand);
   if (!kAddressSanitizer)
-    QVERIFY2(atEnd - afterFirstThousand <= 5.0,
-             qPrintable(QStringLiteral("resident memory grew by %1 MiB").arg(atEnd - afterFirstThousand)));
+    QVERIFY2(heldAtEnd - heldAfterFirstThousand <= 2.0,
+             qPrintable(QStringLiteral("the allocations grew by %1 MiB").arg(heldAtEnd - heldAfterFirstThousand)));
   delete main;
 }
 
