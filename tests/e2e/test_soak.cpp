@@ -108,7 +108,9 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// How often each window was shown, by its object name, as Qt shows it.
+// How many windows of each object name were shown. A window is counted once however many
+// show events it gets: Qt 6.8 shows some of its own dialogs twice while opening them, 6.4
+// once, and what matters is that each opening showed a window.
 class ShowCounter : public QObject {
  public:
   QMap<QString, int> shown;
@@ -116,10 +118,17 @@ class ShowCounter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) ++shown[w->objectName()];
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (w && w->isWindow() && !w->property(kCounted).toBool()) {
+        w->setProperty(kCounted, true);
+        ++shown[w->objectName()];
+      }
     }
     return false;
   }
+
+ private:
+  static constexpr const char* kCounted = "vesparoSoakShown";
 };
 
 }  // namespace
@@ -262,7 +271,10 @@ void TestSoak::longSession() {
 
   // Every window showed each time its menu entry was pressed, and the main window once.
   for (const vesparo::test::ProgramWindow& v : vesparo::test::ProgramWindows())
-    QCOMPARE(counter.shown.value(QString::fromUtf8(v.objectName)), *v.menuEntry ? 200 : 1);
+    QVERIFY2(counter.shown.value(QString::fromUtf8(v.objectName)) == (*v.menuEntry ? 200 : 1),
+             qPrintable(QStringLiteral("%1 was shown %2 times")
+                            .arg(QString::fromUtf8(v.objectName))
+                            .arg(counter.shown.value(QString::fromUtf8(v.objectName)))));
   // The boxes show the figures of the sliders' last positions, in the user's format, and
   // the hole is drawn at the last calibration.
   const std::int16_t d = static_cast<std::int16_t>(sliders[0]->value());
