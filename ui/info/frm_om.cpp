@@ -45,7 +45,7 @@ void frmOm::HentKontroller(const Kontroller& k) {
 }
 
 // When a dialog opens, a screen reader reads its texts but passes over those of one or two
-// words (Orca leaves out fewer than three), and "Vesparo®" and "Version 1.0.5" would go
+// words (Orca leaves out fewer than three), and "Vesparo®" and "Version <the version>" would go
 // unheard. The title is named with the version after it, as the two read together.
 void frmOm::NavngivTitlen() {
   etiketter_.title->setAccessibleName(etiketter_.title->text() + QLatin1Char(' ') + etiketter_.version->text());
