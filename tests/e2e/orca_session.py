@@ -44,10 +44,13 @@ def missing_packages():
 class OrcaLog:
     """Orca's debug log, read from where the last reading left off."""
 
-    # One utterance: its text in quotes, the voice right after the closing quote; a text of
-    # several lines goes on on indented lines. Orca's echo of a key has a blank before its
-    # voice and is left out.
-    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?)\{[^{}\n]*\}[ \t]*$", re.MULTILINE | re.DOTALL)
+    # One utterance: its text in quotes, then the voice it is spoken in, on the line of the
+    # closing quote (Orca 43 writes the voice right after the quote, later releases after a
+    # blank, with braces inside); a text of several lines goes on on indented lines. Orca's
+    # echo of a key is the first utterance after it says it presents a keyboard event, and
+    # is left out.
+    ENTRY = re.compile(r"(DEFAULT: Presenting keyboard event)|"
+                       r"SPEECH OUTPUT: '((?:[^\n]|\n[ \t])*?)' ?\{[^\n]*\}[ \t]*$", re.MULTILINE)
 
     def __init__(self, path):
         self.path = path
@@ -71,7 +74,15 @@ class OrcaLog:
 
     @classmethod
     def utterances_in(cls, text):
-        return [re.sub(r"\n\s*", " / ", said) for said, echo in cls.UTTERANCE.findall(text) if not echo]
+        said, echo = [], False
+        for key, utterance in cls.ENTRY.findall(text):
+            if key:
+                echo = True
+            elif echo:
+                echo = False
+            else:
+                said.append(re.sub(r"\n\s*", " / ", utterance))
+        return said
 
     def wait_quiet(self, quiet, limit):
         """Waits until the log has not grown for `quiet` seconds (at most `limit`)."""
