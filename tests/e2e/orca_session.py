@@ -55,6 +55,7 @@ class OrcaLog:
     def __init__(self, path):
         self.path = path
         self.offset = 0
+        self.last_text = ""  # the log's text of the last hear()
 
     def _text(self):
         try:
@@ -96,6 +97,10 @@ class OrcaLog:
             elif time.monotonic() - since >= quiet:
                 return
 
+    def unread(self):
+        """The log's text not yet returned by hear()."""
+        return self._new()
+
     def hear(self, until=None, limit=10.0, quiet=0.15):
         """The utterances since the last call. With `until` (a function of the utterances
         heard so far), waits until it holds or `limit` seconds have passed; then, and without
@@ -108,6 +113,7 @@ class OrcaLog:
         self.wait_quiet(quiet, max(quiet, deadline - time.monotonic()) + quiet)
         text = self._text()
         new, self.offset = text[self.offset:], len(text)
+        self.last_text = new
         return self.utterances_in(new)
 
 

@@ -68,10 +68,17 @@ TAB_ROUND = [
 FIRST_BOX = ("Angiv kubikmeterpris i Kr.", "TextKrPerKubik")
 PRESSURE_BOX = ("Angiv trykket i Bar", "TextBar")
 
-# The Filer menu's first entry.
-FILE_MENU = ["Udskriv…"]
+# The Filer menu's first entry and its shortcut.
+FILE_MENU = [("Udskriv…", "Ctrl+P")]
 # The Hjælp menu's entries in their order, the window each opens and its access key.
 HELP_MENU = [("Sådan gør du", "frmSaadan", "s"), ("Grunddlag", "frmGrundlag", "g"), ("Om", "frmOm", "o")]
+
+
+# A bar's reading ends in its value, as the box beside it writes it or as a number (5,1, 5.1,
+# 5.0); Orca 48 and later add the value's share of the bar's range ("5 percent").
+BAR_VALUE = re.compile(r"(\d+(?:[.,]\d+)?)(?: \d+ percent)?\.?$")
+# The one step of a bar: its new value alone.
+STEP = re.compile(r"\d+(?:[.,]\d+)?\.?")
 
 
 def words(text):
@@ -136,30 +143,43 @@ class Test:
                            "%s: read by its caption, its value %r once" % (title, fields[what]), said)
             elif kind == "bar":
                 said = self.press(title, ["Tab"], lambda u, c=caption: any(s.startswith(c + " ") and
-                                                                           re.search(r"\d\.?$", s) for s in u))
+                                                                           BAR_VALUE.search(s) for s in u))
                 self.check_bar(title, caption, said, fields[what])
             else:
-                said = self.press(title, ["Tab"], lambda u, a=what: a + "." in u or a in u)
+                said = self.press(title, ["Tab"], lambda u, c=caption, a=what: a + "." in u or a in u or
+                                  (c + " link." in u and self.address_left_out(c, a, self.session.log.unread())))
                 self.check(any(s.startswith(caption + " ") and "link" in s for s in said) and
-                           (what in said or what + "." in said),
+                           (what in said or what + "." in said or
+                            self.address_left_out(caption, what, self.session.log.last_text)),
                            "%s: the link read by its name %r and its address %r" % (title, caption, what), said)
+
+    @staticmethod
+    def address_left_out(name, address, log):
+        """Whether Orca left the link's address (its description) out as too like its name,
+        as Orca 48 and later do, and said so in its log: "Similarity between '<name>',
+        '<address>': 0.82 (threshold: 0.7)"."""
+        for score, threshold in re.findall(r"Similarity between %s, %s: ([\d.]+) \(threshold: ([\d.]+)\)" %
+                                           (re.escape(repr(name)), re.escape(repr(address))), log):
+            if float(score) >= float(threshold):
+                return True
+        return False
 
     def check_bar(self, title, caption, said, box):
         bars = [s for s in said if s.startswith(caption + " ")]
-        value = re.search(r"(\d+(?:\.\d+)?)\.?$", bars[-1]) if bars else None
-        self.check(value is not None and float(value.group(1)) == number(box),
+        value = BAR_VALUE.search(bars[-1]) if bars else None
+        self.check(value is not None and number(value.group(1)) == number(box),
                    "%s: the bar read by its caption %r at the value its box shows, %s" % (title, caption, box), said)
 
     def scroll_bar_steps(self):
         for caption, box, tabs in (("Angiv lækagehullets diameter i mm", "TextØ", 1),):
             said = self.press("Tab to the bar %r" % caption, ["Tab"] * tabs,
-                              lambda u, c=caption: any(s.startswith(c + " ") and re.search(r"\d\.?$", s) for s in u))
+                              lambda u, c=caption: any(s.startswith(c + " ") and BAR_VALUE.search(s) for s in u))
             self.check_bar("Tab to the bar", caption, said, self.program.state()["felter"][box])
             said = self.press("Right on the bar %r" % caption, ["Right"],
-                              lambda u: any(re.fullmatch(r"\d+(\.\d+)?\.?", s) for s in u))
+                              lambda u: any(STEP.fullmatch(s) for s in u))
             shown = self.program.state()["felter"][box]
-            steps = [s for s in said if re.fullmatch(r"\d+(\.\d+)?\.?", s)]
-            self.check(len(steps) == 1 and float(steps[0].rstrip(".")) == number(shown),
+            steps = [s for s in said if STEP.fullmatch(s)]
+            self.check(len(steps) == 1 and number(steps[0].rstrip(".")) == number(shown),
                        "Right on the bar %r: one step, read as its box shows it, %s" % (caption, shown), said)
 
     def back_in(self, title, keys, box, window_title=None):
@@ -171,25 +191,30 @@ class Test:
         self.check(self.heard_box(caption, value)(said),
                    "%s: the focus is back in the box %r, read with its value %r" % (title, caption, value), said)
         if window_title:
-            self.check(any(s.startswith(window_title + " ") for s in said),
+            self.check(any(s == window_title or s.startswith(window_title + " ") for s in said),
                        "%s: the main window is read by its title %r" % (title, window_title), said)
 
     def menu_bar(self):
         # From the diameter bar past the two other bars.
         self.press("Tab three times, to the pressure box", ["Tab"] * 3,
                    self.heard_box(PRESSURE_BOX[0], self.program.state()["felter"][PRESSURE_BOX[1]]))
+        entry, shortcut = FILE_MENU[0]
         said = self.press("F10", ["F10"], lambda u: bool(u))
-        self.check(said == [FILE_MENU[0] + "."] or said == [FILE_MENU[0]],
-                   "F10: the file menu opens on its first entry, %s" % FILE_MENU[0], said)
+        # Orca 48 and later read the entry's shortcut after it.
+        self.check(said in ([entry + "."], [entry], [entry, shortcut + "."]),
+                   "F10: the file menu opens on its first entry, %s (%s)" % (entry, shortcut), said)
         # Escape closes the menu and leaves its title chosen on the bar; Escape again gives
         # the focus back.
         said = self.press("Escape", ["Escape"], lambda u: bool(u))
-        self.check(len(said) == 1 and said[0].startswith("Filer ") and "menu" in said[0],
+        # Orca 48 and later add that the entry opens a menu.
+        self.check(len(said) in (1, 2) and said[0].startswith("Filer ") and "menu" in said[0] and
+                   said[1:] in ([], ["opens popup"]),
                    "Escape: the menu closes, its title Filer chosen on the bar", said)
         self.back_in("Escape", ["Escape"], PRESSURE_BOX)
 
-    def information_window(self, how, keys, window):
-        """Opens an information window from the Hjælp menu and checks what is heard."""
+    def information_window(self, how, keys, window, entry=None):
+        """Opens an information window from the Hjælp menu and checks what is heard. With
+        `entry`, the menu entry chosen by its access key."""
         said = self.press("%s: open" % how, keys, lambda u: len(u) >= 2 and any(s.endswith(" dialog") or " dialog " in s for s in u))
         # The state of the program once the window is open: its title and its texts.
         state = self.program.state()
@@ -200,7 +225,12 @@ class Test:
             return
         texts = {k.split("/", 1)[1]: v for k, v in state["etiketter"].items() if k.startswith(window + "/")}
         reading = [s for s in said if s.startswith(title + " ")]
-        self.check(len(reading) == 1, "%s: the window is read once, by its title %r" % (how, title), said)
+        # The access key moves the menu's focus onto its entry as it opens the window; Orca 48
+        # and later read that entry late, after the window, and then the window once more. The
+        # one thing allowed between the two readings, the same twice, is the entry's name.
+        late = (entry is not None and len(reading) == 2 and reading[0] == reading[1] and
+                said[said.index(reading[0]) + 1:len(said) - said[::-1].index(reading[1]) - 1] == [entry + "."])
+        self.check(len(reading) == 1 or late, "%s: the window is read once, by its title %r" % (how, title), said)
         heard = words(reading[0]) if reading else ""
         for label, text in sorted(texts.items()):
             self.check(words(text) in heard, "%s: the text of %s is heard: %r" % (how, label, words(text)), said)
@@ -227,7 +257,7 @@ class Test:
                     at = (at + (1 if arrow == "Down" else -1)) % len(HELP_MENU)
                     said = self.press("%s: %s" % (how, arrow), [arrow], lambda u: bool(u))
                     self.check(said == [HELP_MENU[at][0] + "."], "%s: %s reads the entry %s" % (how, arrow, HELP_MENU[at][0]), said)
-                self.information_window(how, keys[-1:], window)
+                self.information_window(how, keys[-1:], window, None if len(keys) > 1 else entry)
                 # Closed as a user does: the button with the focus, or Escape in About.
                 self.back_in("%s: close" % how, ["Escape" if window == "frmOm" else "space"], PRESSURE_BOX,
                              MAIN_TITLE)

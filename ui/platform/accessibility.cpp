@@ -206,14 +206,34 @@ class TekstboksTilgaengelig : public QAccessibleWidget, public QAccessibleTextIn
 
 // A scroll bar whose value, range and step are those the user reads in the box beside it:
 // the diameter bar is at 5 (mm), not at its 50th step, and one arrow press takes it to 5.1.
-class RullebjaelkeTilgaengelig : public QAccessibleWidget, public QAccessibleValueInterface {
+// Its value is also given as text, as the box writes it ("valuetext", the attribute a screen
+// reader reads before the number): Orca 48 and later round a number of 1 or more to a whole
+// one, and would read 5.1 as 5.
+class RullebjaelkeTilgaengelig : public QAccessibleWidget,
+                                 public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                                 public QAccessibleAttributesInterface
+#endif
+{
  public:
   explicit RullebjaelkeTilgaengelig(Rullebjaelke* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+  QVariant attributeValue(QAccessible::Attribute key) const override {
+    if (key != QAccessible::Attribute::Custom) return {};
+    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+  }
+#endif
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
