@@ -2,10 +2,12 @@
 of their own and a virtual X server, apart from the user's desktop and from any other run."""
 
 import os
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 
 def run_in_own_session(mark, skip):
@@ -40,3 +42,25 @@ class Xserver:
     def stop(self):
         self.proc.terminate()
         self.proc.wait(10)
+
+
+class LineReader:
+    """The lines a program writes on a pipe, each awaited for at most a given time, so that
+    a program that stops answering fails the test instead of hanging it."""
+
+    def __init__(self, stream):
+        self.stream = stream
+        self.buffer = b""
+
+    def line(self, timeout):
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.stream], [], [], left)[0]:
+                return None
+            chunk = os.read(self.stream.fileno(), 4096)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        text, self.buffer = self.buffer.split(b"\n", 1)
+        return text.decode("utf-8", "replace")

@@ -15,14 +15,13 @@ The program reads its numbers in Danish (LANG=da_DK.UTF-8); Orca speaks English
 import json
 import os
 import re
-import select
 import shutil
 import subprocess
 import tempfile
 import threading
 import time
 
-from headless_session import Xserver
+from headless_session import LineReader, Xserver
 
 # The Debian packages of what the session runs, by the program or file that shows each is there.
 TOOLS = (("Xvfb", "xvfb"), ("openbox", "openbox"), ("orca", "orca"), ("xdotool", "xdotool"),
@@ -147,20 +146,10 @@ class Program:
     def __init__(self, exe, env):
         self.proc = subprocess.Popen([exe], env=dict(env, VESPARO_AUTOMATION="stdin"), stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, bufsize=0)
-        self.buffer = b""
+        self.reader = LineReader(self.proc.stdout)
 
     def _line(self, timeout):
-        deadline = time.monotonic() + timeout
-        while b"\n" not in self.buffer:
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
-                return None
-            chunk = os.read(self.proc.stdout.fileno(), 4096)
-            if not chunk:
-                return None
-            self.buffer += chunk
-        text, self.buffer = self.buffer.split(b"\n", 1)
-        return text.decode("utf-8", "replace")
+        return self.reader.line(timeout)
 
     def state(self, timeout=10):
         self.proc.stdin.write(b"tilstand\n")

@@ -27,7 +27,6 @@ Exit status: 0 passed, 1 failed, 77 skipped (a tool of the accessibility stack i
 import datetime
 import json
 import os
-import select
 import shutil
 import subprocess
 import sys
@@ -35,7 +34,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # run from the source tree, which it leaves as it was
-from headless_session import Xserver, run_in_own_session  # noqa: E402
+from headless_session import LineReader, Xserver, run_in_own_session  # noqa: E402
 
 SKIP = 77
 SESSION_MARK = "VESPARO_A11Y_SESSION"
@@ -81,20 +80,10 @@ class Program:
     def __init__(self, exe, env):
         self.proc = subprocess.Popen([exe], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, bufsize=0)
-        self.buffer = b""
+        self.reader = LineReader(self.proc.stdout)
 
     def line(self, timeout=10):
-        deadline = time.monotonic() + timeout
-        while b"\n" not in self.buffer:
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
-                return None
-            chunk = os.read(self.proc.stdout.fileno(), 4096)
-            if not chunk:
-                return None
-            self.buffer += chunk
-        text, self.buffer = self.buffer.split(b"\n", 1)
-        return text.decode("utf-8", "replace")
+        return self.reader.line(timeout)
 
     def reply(self, want, timeout=10):
         deadline = time.monotonic() + timeout
