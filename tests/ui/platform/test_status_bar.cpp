@@ -143,18 +143,22 @@ class TestStatusBar : public QObject {
     qsizetype laest = 0;
     StatusBar::SaetUrForTest([&] { return tider[std::min(laest++, tider.size() - 1)]; });
     const auto systemetsUr = qScopeGuard([] { StatusBar::SaetUrForTest({}); });
+    // In the user's own short formats (Danish here, Windows' regional settings under Wine).
+    const QLocale l = QLocale::system();
+    const auto dato = [&](int dag) { return l.toString(QDate(2025, 3, dag), QLocale::ShortFormat); };
+    const auto tid = [&](int h, int m) { return l.toString(QTime(h, m), StatusBar::TimerOgMinutter(l)); };
     QWidget vindue;
     vindue.resize(766, 556);
     StatusBar bar(&vindue, 240, kStatusPaneler);
-    QCOMPARE(bar.PanelTekst(4), QStringLiteral("12.03.2025"));
-    QCOMPARE(bar.PanelTekst(6), QStringLiteral("23.58"));
+    QCOMPARE(bar.PanelTekst(4), dato(12));
+    QCOMPARE(bar.PanelTekst(6), tid(23, 58));
     bar.SaetPanelTekst(6, QStringLiteral("x"));
-    QCOMPARE(bar.PanelTekst(6), QStringLiteral("23.58"));
+    QCOMPARE(bar.PanelTekst(6), tid(23, 58));
     // 100 ms to the next minute: the timer wakes just after it.
-    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), QStringLiteral("23.59"), 2000);
-    QCOMPARE(bar.PanelTekst(4), QStringLiteral("12.03.2025"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), QStringLiteral("00.00"), 2000);
-    QCOMPARE(bar.PanelTekst(4), QStringLiteral("13.03.2025"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), tid(23, 59), 2000);
+    QCOMPARE(bar.PanelTekst(4), dato(12));
+    QTRY_COMPARE_WITH_TIMEOUT(bar.PanelTekst(6), tid(0, 0), 2000);
+    QCOMPARE(bar.PanelTekst(4), dato(13));
   }
 };
 
