@@ -14,11 +14,6 @@ namespace vesparo {
 
 VesparoApplication::VesparoApplication(int& argc, char** argv) : QApplication(argc, argv) {
   IndlaesMedfoelgendeSkrifter();
-  // The system's font list is read once per run, when a window first measures a text, and
-  // takes about a third of the time to the first frame. Read on a thread of its own, it
-  // comes while the first window creates its menus and pictures; Qt's font database lets
-  // one reader in at a time, so a window that needs it sooner waits for it.
-  skriftliste_ = std::jthread([] { QFontDatabase::families(); });
   // The installed desktop entry's name (packaging/), so that a Wayland desktop puts the
   // entry's name and icon on the program's windows.
   setDesktopFileName(QStringLiteral("com.example.Vesparo"));

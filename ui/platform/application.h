@@ -18,7 +18,6 @@
 
 #include <exception>
 #include <functional>
-#include <thread>
 
 namespace vesparo {
 
@@ -56,9 +55,6 @@ class VesparoApplication : public QApplication {
   bool rapporterer_ = false;
   QTranslator qtTekster_;
   AdresseAabner adresseAabner_;
-  // Reads the system's font list while the first window is built; joined when the
-  // application object goes, before the toolkit is taken down.
-  std::jthread skriftliste_;
 };
 
 }  // namespace vesparo
