@@ -12,6 +12,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
 export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 
+# ccache, where installed, finds a file's earlier build in another clone of the project too
+# (CI builds a fresh clone): paths inside the tree are hashed relative to its root.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+
 .PHONY: all configure build compile run test bench screenshots package clean test-sanitize fuzz \
         windows test-windows test-debian13
 
