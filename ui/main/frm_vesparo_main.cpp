@@ -117,7 +117,9 @@ void frmVesparoMain::ByggKontroller() {
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  const Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
+  // "class Kontroller": the leak list's check of a leak (model/survey.h, which the report
+  // brings in) is a function of the same name, and a function hides a class's name.
+  const class Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
   SaetLinkadresser(k);
   SaetTilgaengeligeNavne(k);
@@ -128,17 +130,17 @@ void frmVesparoMain::ByggKontroller() {
   k["TextKrPerKubik"]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVesparoMain::SaetLinkadresser(const Kontroller& k) {
+void frmVesparoMain::SaetLinkadresser(const class Kontroller& k) {
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->SaetUrl(QStringLiteral("mailto:") + U(kMailAdresse));
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->SaetUrl(U(kWebAdresse));
 }
 
-void frmVesparoMain::SaetTilgaengeligeNavne(const Kontroller& k) {
+void frmVesparoMain::SaetTilgaengeligeNavne(const class Kontroller& k) {
   vesparo::SaetTilgaengeligeNavne(k, kSkyderNavne);
   for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
 }
 
-void frmVesparoMain::HentKontroller(const Kontroller& k) {
+void frmVesparoMain::HentKontroller(const class Kontroller& k) {
   frameOe_ = k.Hent<QGroupBox>("FrameØ");
   shapeOe_ = k.Hent<CirkelShape>("ShapeØ");
   statusBar1_ = k.Hent<StatusBar>("StatusBar1");
