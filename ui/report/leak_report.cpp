@@ -4,6 +4,8 @@
 #include "settings/atomic_file.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/regional_settings.h"
+#include "ui/report/list_report.h"
+#include "ui/report/page_drawing.h"
 #include "ui/report/report_layout.h"
 #include "vesparo_version.h"
 
@@ -18,16 +20,59 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 namespace vesparo {
+
+namespace rapport {
+
+QFont SideSkrift(Skriftgrad grad) {
+  QFont f = VinduesSkrift();
+  f.setPointSizeF(grad.punkter);
+  f.setBold(grad.fed);
+  return f;
+}
+
+QString UdskrevetTekst(const QDateTime& udskrevet) {
+  const QLocale locale = QLocale::system();
+  return QString::fromUtf8(kUdskrevetTekst)
+      .arg(locale.toString(udskrevet.date(), QLocale::ShortFormat),
+           locale.toString(udskrevet.time(), QLocale::ShortFormat));
+}
+
+QString GrundlagTekst(const Separators& separatorer) {
+  // The K-factor as the model holds it (a single, seven digits) and the model's head per
+  // bar, in metres.
+  const double meterPrBar = kTrykhoejdePrTiendeBar / 10.0;
+  return QString::fromUtf8(kGrundlagTekst)
+      .arg(QString::fromStdString(TalTilTekst(kKFaktor, separatorer)),
+           QString::fromStdString(TalTilTekst(meterPrBar, separatorer)));
+}
+
+QString VersionTekst() {
+  return QString::fromUtf8(kVersionTekst).arg(QString::fromUtf8(kProgramTitel), QString::fromLatin1(kVersion));
+}
+
+QString SideTekst(int side, int sider) { return QString::fromUtf8(kSideTekst).arg(side).arg(sider); }
+
+void TegnHul(QPainter& maler, const QRectF& kvadrat, double diameterMm, const Omregning& mm) {
+  QRectF boks = mm.Rekt(0, 0, diameterMm, diameterMm);
+  boks.moveCenter(kvadrat.center());
+  maler.setPen(Qt::NoPen);
+  maler.setBrush(Qt::black);
+  maler.drawEllipse(boks);
+}
+
+}  // namespace rapport
 
 namespace {
 
 using rapport::Element;
 using rapport::kElementer;
-using rapport::Skriftgrad;
 using rapport::Elementart;
+using rapport::Omregning;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -37,90 +82,28 @@ QPageLayout SideLayout() {
                      QPageLayout::Millimeter);
 }
 
-// Millimetres to the units of the device drawn on.
-class Omregning {
- public:
-  explicit Omregning(const QPaintDevice& enhed)
-      : x_(enhed.logicalDpiX() / 25.4), y_(enhed.logicalDpiY() / 25.4) {}
-
-  QRectF Rekt(double left, double top, double width, double height) const {
-    return QRectF(left * x_, top * y_, width * x_, height * y_);
-  }
-  QRectF Rekt(const Element& e) const { return Rekt(e.left, e.top, e.width, e.height); }
-
- private:
-  double x_;
-  double y_;
-};
-
-// The page's font: the window's family at a size in points of the device, so that a
-// 10-point text is 10 points on paper.
-QFont SideSkrift(Skriftgrad grad) {
-  QFont f = VinduesSkrift();
-  f.setPointSizeF(grad.punkter);
-  f.setBold(grad.fed);
-  return f;
-}
-
-// The text an element shows, its values filled in.
+// The text an element of the one-leak page shows, its values filled in.
 QString Tekst(const Element& e, const Rapport& r) {
   const std::string_view navn = e.navn;
   if (e.art == Elementart::Tal) {
     const hovedvindue::Felt* felt = rapport::FeltFor(navn);
     return FormateretTal(r.resultat.*felt->vaerdi, felt->format, r.separatorer);
   }
-  const QString tekst = U(e.tekst);
-  if (navn == "Udskrevet") {
-    const QLocale locale = QLocale::system();
-    return tekst.arg(locale.toString(r.udskrevet.date(), QLocale::ShortFormat),
-                     locale.toString(r.udskrevet.time(), QLocale::ShortFormat));
-  }
-  if (navn == "Grundlag") {
-    // The K-factor as the model holds it (a single, seven digits) and the model's head per
-    // bar, in metres.
-    const double meterPrBar = kTrykhoejdePrTiendeBar / 10.0;
-    return tekst.arg(QString::fromStdString(TalTilTekst(kKFaktor, r.separatorer)),
-                     QString::fromStdString(TalTilTekst(meterPrBar, r.separatorer)));
-  }
-  if (navn == "Version") {
-    return tekst.arg(U(kProgramTitel), QString::fromLatin1(kVersion));
-  }
-  return tekst;
-}
-
-// The disc of the hole's diameter, centred in its square: black, like everything on the
-// page, and without an outline, which would add its width to the diameter.
-void TegnHul(QPainter& maler, const QRectF& kvadrat, double diameterMm, const Omregning& mm) {
-  QRectF boks = mm.Rekt(0, 0, diameterMm, diameterMm);
-  boks.moveCenter(kvadrat.center());
-  maler.setPen(Qt::NoPen);
-  maler.setBrush(Qt::black);
-  maler.drawEllipse(boks);
+  if (navn == "Udskrevet") return rapport::UdskrevetTekst(r.udskrevet);
+  if (navn == "Grundlag") return rapport::GrundlagTekst(r.separatorer);
+  if (navn == "Version") return rapport::VersionTekst();
+  if (navn == "Side") return rapport::SideTekst(1, 1);
+  return U(e.tekst);
 }
 
 void TegnTekst(QPainter& maler, const QRectF& rekt, const Element& e, const Rapport& r) {
-  maler.setFont(SideSkrift(e.skrift));
+  maler.setFont(rapport::SideSkrift(e.skrift));
   maler.setPen(Qt::black);
   maler.drawText(rekt, e.justering, Tekst(e, r));
 }
 
-}  // namespace
-
-Rapport LavRapport(std::int16_t d, std::int16_t b, std::int16_t p) {
-  return Rapport{BeregnTab(d, b, p), SystemetsSeparatorer(), QDateTime::currentDateTime()};
-}
-
-QString RapportTitel() { return QStringLiteral("Vandtab ved lækage"); }
-
-QString RapportSkaber() {
-  return U(kProgramTitel) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
-}
-
-QString ForeslaaetFilnavn(const QDate& dato) {
-  return QStringLiteral("Vandtab %1.pdf").arg(dato.toString(Qt::ISODate));
-}
-
-void TegnRapport(QPainter& maler, const Rapport& r) {
+// The one-leak page.
+void TegnEnLaekage(QPainter& maler, const Rapport& r) {
   InitResources();
   const Omregning mm(*maler.device());
   maler.save();
@@ -147,11 +130,60 @@ void TegnRapport(QPainter& maler, const Rapport& r) {
         maler.fillRect(rekt, Qt::black);
         break;
       case Elementart::Hul:
-        if (!intetHul) TegnHul(maler, rekt, r.resultat.Diameter, mm);
+        if (!intetHul) rapport::TegnHul(maler, rekt, r.resultat.Diameter, mm);
         break;
     }
   }
   maler.restore();
+}
+
+// Draws the pages from `fra` to `til` (from 0), each but the first on a new page of the
+// device, laying the list's pages out once.
+template <typename Enhed>
+void TegnSider(Enhed& enhed, const Rapport& r, int fra, int til) {
+  QPainter maler(&enhed);
+  if (r.liste.raekker.empty()) {
+    if (fra <= 0 && til >= 0) TegnEnLaekage(maler, r);
+    return;
+  }
+  const std::vector<rapport::ListeSide> sider = rapport::ListensSider(r);
+  fra = std::max(fra, 0);
+  til = std::min(til, static_cast<int>(sider.size()) - 1);
+  for (int i = fra; i <= til; ++i) {
+    if (i > fra) enhed.newPage();
+    rapport::TegnListeside(maler, sider[static_cast<std::size_t>(i)]);
+  }
+}
+
+}  // namespace
+
+Rapport LavRapport(std::int16_t d, std::int16_t b, std::int16_t p) {
+  return Rapport{BeregnTab(d, b, p), SystemetsSeparatorer(), QDateTime::currentDateTime()};
+}
+
+QString RapportTitel() { return U(rapport::kTitelTekst); }
+
+QString RapportSkaber() {
+  return U(kProgramTitel) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
+}
+
+QString ForeslaaetFilnavn(const QDate& dato) {
+  return QStringLiteral("Vandtab %1.pdf").arg(dato.toString(Qt::ISODate));
+}
+
+int AntalSider(const Rapport& r) {
+  return r.liste.raekker.empty() ? 1 : static_cast<int>(rapport::ListensSider(r).size());
+}
+
+void TegnRapport(QPainter& maler, const Rapport& r, int side) {
+  if (r.liste.raekker.empty()) {
+    if (side == 0) TegnEnLaekage(maler, r);
+    return;
+  }
+  const std::vector<rapport::ListeSide> sider = rapport::ListensSider(r);
+  if (side >= 0 && side < static_cast<int>(sider.size())) {
+    rapport::TegnListeside(maler, sider[static_cast<std::size_t>(side)]);
+  }
 }
 
 QByteArray RapportSomPdf(const Rapport& r) {
@@ -162,8 +194,7 @@ QByteArray RapportSomPdf(const Rapport& r) {
     pdf.setPageLayout(SideLayout());
     pdf.setTitle(RapportTitel());
     pdf.setCreator(RapportSkaber());
-    QPainter maler(&pdf);
-    TegnRapport(maler, r);
+    TegnSider(pdf, r, 0, INT_MAX);
   }
   return buffer.data();
 }
@@ -213,8 +244,10 @@ void IndstilPrinter(QPrinter& printer) {
 }
 
 void UdskrivRapport(QPrinter& printer, const Rapport& r) {
-  QPainter maler(&printer);
-  TegnRapport(maler, r);
+  // The print dialog's range counts pages from 1; 0 to 0 is every page.
+  const bool udvalg = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  TegnSider(printer, r, udvalg ? printer.fromPage() - 1 : 0,
+            udvalg ? std::max(printer.toPage(), printer.fromPage()) - 1 : INT_MAX);
 }
 
 }  // namespace vesparo

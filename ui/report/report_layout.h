@@ -46,6 +46,37 @@ inline constexpr int kVenstre = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr int kHoejre = Qt::AlignRight | Qt::AlignVCenter;
 inline constexpr int kMidt = Qt::AlignCenter;
 
+// The texts that both the one-leak page and the list's pages print, written once. Four
+// get their values when a page is drawn: kUdskrevetTekst (%1 the date, %2 the time of
+// printing, in the user's short formats), kGrundlagTekst (%1 the K-factor, %2 the head per
+// bar, in the user's number format), kVersionTekst (%1 the program's title, %2 its version)
+// and kSideTekst (%1 the page, %2 the pages).
+inline constexpr const char* kTitelTekst = "Vandtab ved lækage";
+inline constexpr const char* kUdskrevetTekst = "Udskrevet %1 kl. %2";
+inline constexpr const char* kVersionTekst = "%1 version %2";
+inline constexpr const char* kSideTekst = "Side %1 af %2";
+inline constexpr const char* kMillimeter = "mm";
+inline constexpr const char* kBar = "bar";
+inline constexpr const char* kKrPrKubik = "kr. pr. m³";
+inline constexpr const char* kLiter = "liter";
+inline constexpr const char* kKubikmeter = "m³";
+inline constexpr const char* kKroner = "kr.";
+inline constexpr const char* kPrMinut = "Pr. minut";
+inline constexpr const char* kPrAar = "Pr. år";
+inline constexpr const char* kPerioderTekst =
+    "Et døgn er 24 timer, et år 365 dage og en måned en tolvtedel af et år.";
+inline constexpr const char* kMaalestokTekst = "10 mm";
+inline constexpr const char* kMaalestoksforholdTekst =
+    "Hullet er tegnet i målestok 1:1, når siden udskrives uden skalering (100 %, ikke "
+    "»tilpas til siden«). Kontrollér udskriften med en lineal: stregen ovenfor skal være "
+    "præcis 10 mm lang.";
+inline constexpr const char* kGrundlagOverskrift = "Sådan er tallene beregnet";
+inline constexpr const char* kGrundlagTekst =
+    "Udstrømningen gennem hullet følger formlen for udstrømning gennem en åbning, "
+    "Q = K · A · √h, med Q i liter pr. sekund, A hullets areal i cm² og h trykket som "
+    "vandsøjle i cm; 1 bar svarer til %2 m vandsøjle. K-faktoren er af erfaringsmæssige "
+    "årsager ændret i Vesparo til: %1. Prisen er vandmængden gange kubikmeterprisen.";
+
 struct Element {
   const char* navn;
   Elementart art;
@@ -84,10 +115,10 @@ inline constexpr Element kElementer[] = {
     {"Telefon", Elementart::Tekst, kTelefon, 80.0, 19.0, 50.0, 4.2, kSmaa},
     {"Web", Elementart::Tekst, kWebAdresse, 66.0, 23.2, 70.0, 4.2, kSmaa},
     {"Mail", Elementart::Tekst, kMailAdresse, 66.0, 27.4, 70.0, 4.2, kSmaa},
-    {"Udskrevet", Elementart::Tekst, "Udskrevet %1 kl. %2", 120.0, 13.5, 70.0, 5.5, kSmaa, kHoejre},
+    {"Udskrevet", Elementart::Tekst, kUdskrevetTekst, 120.0, 13.5, 70.0, 5.5, kSmaa, kHoejre},
     {"HovedStreg", Elementart::Streg, "", kKant, 34.0, kBredde, 0.3},
 
-    {"Titel", Elementart::Tekst, "Vandtab ved lækage", kKant, 38.5, kBredde, 10.0, kTitel},
+    {"Titel", Elementart::Tekst, kTitelTekst, kKant, 38.5, kBredde, 10.0, kTitel},
     {"Undertitel", Elementart::Tekst,
      "Hvad et hul i et vandrør under tryk koster i vand og i penge, beregnet med Vesparo.",
      kKant, 48.5, kBredde, 5.5},
@@ -96,13 +127,13 @@ inline constexpr Element kElementer[] = {
     {"InputOverskrift", Elementart::Tekst, "Forudsætninger", kKant, 57.5, kBredde, 6.0, kOverskrift},
     {"DiameterEtiket", Elementart::Tekst, "Lækagehullets diameter", kKant, InputRaekke(0), 60.0, kRaekke},
     {"TextØ", Elementart::Tal, "", 80.0, InputRaekke(0), 30.0, kRaekke, kBroedtekst, kHoejre},
-    {"DiameterEnhed", Elementart::Tekst, "mm", 112.0, InputRaekke(0), 30.0, kRaekke},
+    {"DiameterEnhed", Elementart::Tekst, kMillimeter, 112.0, InputRaekke(0), 30.0, kRaekke},
     {"TrykEtiket", Elementart::Tekst, "Tryk i røret", kKant, InputRaekke(1), 60.0, kRaekke},
     {"TextBar", Elementart::Tal, "", 80.0, InputRaekke(1), 30.0, kRaekke, kBroedtekst, kHoejre},
-    {"TrykEnhed", Elementart::Tekst, "bar", 112.0, InputRaekke(1), 30.0, kRaekke},
+    {"TrykEnhed", Elementart::Tekst, kBar, 112.0, InputRaekke(1), 30.0, kRaekke},
     {"PrisEtiket", Elementart::Tekst, "Vandpris", kKant, InputRaekke(2), 60.0, kRaekke},
     {"TextKrPerKubik", Elementart::Tal, "", 80.0, InputRaekke(2), 30.0, kRaekke, kBroedtekst, kHoejre},
-    {"PrisEnhed", Elementart::Tekst, "kr. pr. m³", 112.0, InputRaekke(2), 30.0, kRaekke},
+    {"PrisEnhed", Elementart::Tekst, kKrPrKubik, 112.0, InputRaekke(2), 30.0, kRaekke},
     {"ArealEtiket", Elementart::Tekst, "Hullets areal", kKant, InputRaekke(3), 60.0, kRaekke},
     {"TextAreal", Elementart::Tal, "", 80.0, InputRaekke(3), 30.0, kRaekke, kBroedtekst, kHoejre},
     {"ArealEnhed", Elementart::Tekst, "mm²", 112.0, InputRaekke(3), 30.0, kRaekke},
@@ -115,36 +146,36 @@ inline constexpr Element kElementer[] = {
     {"TabelStreg", Elementart::Streg, "", kKant, 104.2, kBredde, 0.2},
     {"Sekund", Elementart::Tekst, "Pr. sekund", kKant, TabelRaekke(0), 40.0, kRaekke},
     {"TextLSek", Elementart::Tal, "", 60.0, TabelRaekke(0), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"LSekEnhed", Elementart::Tekst, "liter", 102.0, TabelRaekke(0), 16.0, kRaekke},
+    {"LSekEnhed", Elementart::Tekst, kLiter, 102.0, TabelRaekke(0), 16.0, kRaekke},
     {"TextKrSek", Elementart::Tal, "", 120.0, TabelRaekke(0), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrSekEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(0), 16.0, kRaekke},
-    {"Minut", Elementart::Tekst, "Pr. minut", kKant, TabelRaekke(1), 40.0, kRaekke},
+    {"KrSekEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(0), 16.0, kRaekke},
+    {"Minut", Elementart::Tekst, kPrMinut, kKant, TabelRaekke(1), 40.0, kRaekke},
     {"TextLMin", Elementart::Tal, "", 60.0, TabelRaekke(1), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"LMinEnhed", Elementart::Tekst, "liter", 102.0, TabelRaekke(1), 16.0, kRaekke},
+    {"LMinEnhed", Elementart::Tekst, kLiter, 102.0, TabelRaekke(1), 16.0, kRaekke},
     {"TextKrMin", Elementart::Tal, "", 120.0, TabelRaekke(1), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrMinEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(1), 16.0, kRaekke},
+    {"KrMinEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(1), 16.0, kRaekke},
     {"Time", Elementart::Tekst, "Pr. time", kKant, TabelRaekke(2), 40.0, kRaekke},
     {"TextMH", Elementart::Tal, "", 60.0, TabelRaekke(2), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"MHEnhed", Elementart::Tekst, "m³", 102.0, TabelRaekke(2), 16.0, kRaekke},
+    {"MHEnhed", Elementart::Tekst, kKubikmeter, 102.0, TabelRaekke(2), 16.0, kRaekke},
     {"TextKrH", Elementart::Tal, "", 120.0, TabelRaekke(2), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrHEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(2), 16.0, kRaekke},
+    {"KrHEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(2), 16.0, kRaekke},
     {"Doegn", Elementart::Tekst, "Pr. døgn", kKant, TabelRaekke(3), 40.0, kRaekke},
     {"TextMD", Elementart::Tal, "", 60.0, TabelRaekke(3), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"MDEnhed", Elementart::Tekst, "m³", 102.0, TabelRaekke(3), 16.0, kRaekke},
+    {"MDEnhed", Elementart::Tekst, kKubikmeter, 102.0, TabelRaekke(3), 16.0, kRaekke},
     {"TextKrD", Elementart::Tal, "", 120.0, TabelRaekke(3), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrDEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(3), 16.0, kRaekke},
+    {"KrDEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(3), 16.0, kRaekke},
     {"Maaned", Elementart::Tekst, "Pr. måned", kKant, TabelRaekke(4), 40.0, kRaekke},
     {"TextMM", Elementart::Tal, "", 60.0, TabelRaekke(4), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"MMEnhed", Elementart::Tekst, "m³", 102.0, TabelRaekke(4), 16.0, kRaekke},
+    {"MMEnhed", Elementart::Tekst, kKubikmeter, 102.0, TabelRaekke(4), 16.0, kRaekke},
     {"TextKrMd", Elementart::Tal, "", 120.0, TabelRaekke(4), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrMdEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(4), 16.0, kRaekke},
-    {"Aar", Elementart::Tekst, "Pr. år", kKant, TabelRaekke(5), 40.0, kRaekke},
+    {"KrMdEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(4), 16.0, kRaekke},
+    {"Aar", Elementart::Tekst, kPrAar, kKant, TabelRaekke(5), 40.0, kRaekke},
     {"TextMAr", Elementart::Tal, "", 60.0, TabelRaekke(5), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"MArEnhed", Elementart::Tekst, "m³", 102.0, TabelRaekke(5), 16.0, kRaekke},
+    {"MArEnhed", Elementart::Tekst, kKubikmeter, 102.0, TabelRaekke(5), 16.0, kRaekke},
     {"TextKrAr", Elementart::Tal, "", 120.0, TabelRaekke(5), 40.0, kRaekke, kBroedtekst, kHoejre},
-    {"KrArEnhed", Elementart::Tekst, "kr.", 162.0, TabelRaekke(5), 16.0, kRaekke},
+    {"KrArEnhed", Elementart::Tekst, kKroner, 162.0, TabelRaekke(5), 16.0, kRaekke},
     {"TabelSlut", Elementart::Streg, "", kKant, TabelRaekke(6) + 0.3, kBredde, 0.2},
-    {"Perioder", Elementart::Tekst, "Et døgn er 24 timer, et år 365 dage og en måned en tolvtedel af et år.",
+    {"Perioder", Elementart::Tekst, kPerioderTekst,
      kKant, TabelRaekke(6) + 1.0, kBredde, 4.5, kSmaa},
 
     // The hole at its true size, and beside it the scale bar and how to check the print.
@@ -154,27 +185,20 @@ inline constexpr Element kElementer[] = {
     {"IntetHul", Elementart::IntetHul, "Hullets diameter er 0 mm: der er intet hul at tegne.", kHulLeft,
      kHulTop + kHulSide / 2 - 5.0, kHulSide, 10.0, kBroedtekst, kMidt | Qt::TextWordWrap},
     {"Maalestok", Elementart::Maalestok, "", 128.0, 156.0, kMaalestokLaengde, 2.0},
-    {"MaalestokEtiket", Elementart::Tekst, "10 mm", 140.5, 154.5, 20.0, 5.0, kSmaa},
-    {"Maalestoksforhold", Elementart::Afsnit,
-     "Hullet er tegnet i målestok 1:1, når siden udskrives uden skalering (100 %, ikke "
-     "»tilpas til siden«). Kontrollér udskriften med en lineal: stregen ovenfor skal være "
-     "præcis 10 mm lang.",
+    {"MaalestokEtiket", Elementart::Tekst, kMaalestokTekst, 140.5, 154.5, 20.0, 5.0, kSmaa},
+    {"Maalestoksforhold", Elementart::Afsnit, kMaalestoksforholdTekst,
      128.0, 162.0, 62.0, 40.0, kSmaa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap},
 
     // How the figures are computed, in the basis window's words where they fit.
-    {"GrundlagOverskrift", Elementart::Tekst, "Sådan er tallene beregnet", kKant, 257.0, kBredde, 6.0,
+    {"GrundlagOverskrift", Elementart::Tekst, kGrundlagOverskrift, kKant, 257.0, kBredde, 6.0,
      kOverskrift},
-    {"Grundlag", Elementart::Afsnit,
-     "Udstrømningen gennem hullet følger formlen for udstrømning gennem en åbning, "
-     "Q = K · A · √h, med Q i liter pr. sekund, A hullets areal i cm² og h trykket som "
-     "vandsøjle i cm; 1 bar svarer til %2 m vandsøjle. K-faktoren er af erfaringsmæssige "
-     "årsager ændret i Vesparo til: %1. Prisen er vandmængden gange kubikmeterprisen.",
+    {"Grundlag", Elementart::Afsnit, kGrundlagTekst,
      kKant, 263.5, kBredde, 18.0, kSmaa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap},
 
     // The footer: the program and its version.
     {"FodStreg", Elementart::Streg, "", kKant, 283.5, kBredde, 0.2},
-    {"Version", Elementart::Tekst, "%1 version %2", kKant, 284.5, 85.0, 4.5, kFod},
-    {"Side", Elementart::Tekst, "Side 1 af 1", 105.0, 284.5, 85.0, 4.5, kFod, kHoejre},
+    {"Version", Elementart::Tekst, kVersionTekst, kKant, 284.5, 85.0, 4.5, kFod},
+    {"Side", Elementart::Tekst, kSideTekst, 105.0, 284.5, 85.0, 4.5, kFod, kHoejre},
 };
 
 // How many of the main window's rows show a box of that name (one, or none).
