@@ -58,12 +58,13 @@ struct PdfWord {
   QRectF box;
 };
 
-// Every word of the first page with its box, in pdftotext's reading order.
-inline QList<PdfWord> PdfWordBoxes(const QString& pdf) {
+// Every word of a page (the first unless told, counting from 1) with its box, in
+// pdftotext's reading order.
+inline QList<PdfWord> PdfWordBoxes(const QString& pdf, int page = 1) {
   QList<PdfWord> words;
   const QString html = RunPoppler(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                   QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
   static const QRegularExpression word(QStringLiteral(
       R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*?)</word>)re"));
   for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -128,12 +129,13 @@ inline QList<PdfFont> PdfFonts(const QString& pdf) {
   return fonts;
 }
 
-// The first page in shades of grey at dpi dots per inch.
-inline QImage PdfAsImage(const QString& pdf, int dpi) {
+// A page (the first unless told, counting from 1) in shades of grey at dpi dots per inch.
+inline QImage PdfAsImage(const QString& pdf, int dpi, int page = 1) {
   QTemporaryDir folder;
   const QString stem = folder.filePath(QStringLiteral("page"));
   RunPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                       QStringLiteral("-singlefile"), pdf, stem});
+                                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                       QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
   return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
