@@ -137,12 +137,15 @@ void TegnEnLaekage(QPainter& maler, const Rapport& r) {
   maler.restore();
 }
 
+// Whether the report is the list's pages rather than the one-leak page: a list with rows.
+bool ErListe(const Rapport& r) { return !r.liste.raekker.empty(); }
+
 // Draws the pages from `fra` to `til` (from 0), each but the first on a new page of the
 // device, laying the list's pages out once.
 template <typename Enhed>
 void TegnSider(Enhed& enhed, const Rapport& r, int fra, int til) {
   QPainter maler(&enhed);
-  if (r.liste.raekker.empty()) {
+  if (!ErListe(r)) {
     if (fra <= 0 && til >= 0) TegnEnLaekage(maler, r);
     return;
   }
@@ -172,11 +175,11 @@ QString ForeslaaetFilnavn(const QDate& dato) {
 }
 
 int AntalSider(const Rapport& r) {
-  return r.liste.raekker.empty() ? 1 : static_cast<int>(rapport::ListensSider(r).size());
+  return !ErListe(r) ? 1 : static_cast<int>(rapport::ListensSider(r).size());
 }
 
 void TegnRapport(QPainter& maler, const Rapport& r, int side) {
-  if (r.liste.raekker.empty()) {
+  if (!ErListe(r)) {
     if (side == 0) TegnEnLaekage(maler, r);
     return;
   }

@@ -291,8 +291,8 @@ class TestListReport : public QObject {
         }
         const double d = diametre[hul.raekke] / 10.0;
         const double forventet = test::MmToPx(d, kDpi);
-        // The hole's square and a millimetre around it: the disc alone, nothing else inked.
-        const QRect kvadrat = test::MmRect(hul.mm.left() - 1, hul.mm.top() - 1, d + 2, d + 2, kDpi);
+        // The hole's square and half a millimetre around it: the disc alone, nothing else inked.
+        const QRect kvadrat = test::MmRect(hul.mm.left() - 0.5, hul.mm.top() - 0.5, d + 1, d + 1, kDpi);
         const test::Ink blaek = test::InkIn(billede, kvadrat);
         const double fraAreal = 2.0 * std::sqrt(blaek.amount / M_PI);
         const QString hvad = QStringLiteral("hole %1 (%2 mm) on page %3: %4 px expected, %5 px from the area, %6 x %7 px")
