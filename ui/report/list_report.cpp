@@ -42,12 +42,21 @@ const QImage& MaaleEnhed() {
 constexpr double PxTilMm(double px) { return px / kMaaleDpi * 25.4; }
 constexpr double MmTilPx(double mm) { return mm / 25.4 * kMaaleDpi; }
 
-double Bredde(const QString& tekst, Skriftgrad grad) {
-  return PxTilMm(QFontMetricsF(SideSkrift(grad), &MaaleEnhed()).horizontalAdvance(tekst));
+// The metrics of a font on the measuring device; the table's two fonts, measured for every
+// cell, are looked up once.
+QFontMetricsF Maal(Skriftgrad grad) {
+  const auto ny = [](Skriftgrad g) { return QFontMetricsF(SideSkrift(g), &MaaleEnhed()); };
+  static const QFontMetricsF tabel = ny(liste::kTabelSkrift);
+  static const QFontMetricsF fed = ny(liste::kTabelFed);
+  if (grad.punkter == liste::kTabelSkrift.punkter && grad.fed == liste::kTabelSkrift.fed) return tabel;
+  if (grad.punkter == liste::kTabelFed.punkter && grad.fed == liste::kTabelFed.fed) return fed;
+  return ny(grad);
 }
 
+double Bredde(const QString& tekst, Skriftgrad grad) { return PxTilMm(Maal(grad).horizontalAdvance(tekst)); }
+
 QString Forkortet(const QString& tekst, Skriftgrad grad, double breddeMm) {
-  return QFontMetricsF(SideSkrift(grad), &MaaleEnhed()).elidedText(tekst, Qt::ElideRight, MmTilPx(breddeMm));
+  return Maal(grad).elidedText(tekst, Qt::ElideRight, MmTilPx(breddeMm));
 }
 
 // A place's lines in its column: wrapped at words (or anywhere in a word longer than the
@@ -55,6 +64,8 @@ QString Forkortet(const QString& tekst, Skriftgrad grad, double breddeMm) {
 QStringList StedLinjer(const QString& sted, double breddeMm) {
   QStringList linjer;
   if (sted.isEmpty()) return linjer;
+  // Most places fit one line.
+  if (Bredde(sted, liste::kTabelSkrift) <= breddeMm) return linjer << sted.simplified();
   QTextLayout layout(sted, SideSkrift(liste::kTabelSkrift), &MaaleEnhed());
   QTextOption valg;
   valg.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -313,8 +324,7 @@ class Opsaetning {
   // A paragraph across the page at its measured height, on this page or the next.
   void Afsnit(std::string_view navn, const QString& tekst, Skriftgrad grad, double foerFoelgende = 0) {
     const int flag = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF maal = QFontMetricsF(SideSkrift(grad), &MaaleEnhed())
-                            .boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, tekst);
+    const QRectF maal = Maal(grad).boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, tekst);
     const double hoejde = PxTilMm(maal.height()) + 1.0;
     if (!Plads(hoejde + foerFoelgende)) NySide();
     Stykke s;
@@ -375,8 +385,7 @@ class Opsaetning {
     const int flag = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QString note = U(kMaalestoksforholdTekst);
     const double noteHoejde =
-        PxTilMm(QFontMetricsF(SideSkrift(kSmaa), &MaaleEnhed())
-                    .boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, note)
+        PxTilMm(Maal(kSmaa).boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, note)
                     .height()) +
         1.0;
     const double skala = 5.0;
@@ -447,8 +456,7 @@ class Opsaetning {
     const QString tekst = GrundlagTekst(r_.separatorer);
     const int flag = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const double hoejde =
-        PxTilMm(QFontMetricsF(SideSkrift(kSmaa), &MaaleEnhed())
-                    .boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, tekst)
+        PxTilMm(Maal(kSmaa).boundingRect(QRectF(0, 0, MmTilPx(kBredde), 1e6), flag, tekst)
                     .height()) +
         1.0;
     if (!Plads(liste::kOverskriftHoejde + 0.5 + hoejde)) NySide();
