@@ -67,16 +67,16 @@ inline constexpr const char* kIndtilNu = "Indtil nu";
 
 inline constexpr Kolonne kKolonner[] = {
     {"Nr", kNrTekst, "", kKant, 6.0, kHoejre, nullptr},
-    {"Sted", "Sted", "", 27.5, 25.5, kVenstre, nullptr},
-    {"Diameter", "Ø", kMillimeter, 53.0, 7.0, kHoejre, "TextØ"},
-    {"Tryk", "Tryk", kBar, 60.0, 7.0, kHoejre, "TextBar"},
-    {"Pris", "Pris", kKrPrKubik, 67.0, 14.0, kHoejre, "TextKrPerKubik"},
-    {"LMin", kPrMinut, kLiter, 81.0, 14.5, kHoejre, "TextLMin"},
-    {"MAar", kPrAar, kKubikmeter, 95.5, 19.5, kHoejre, "TextMAr"},
-    {"KrAar", kPrAar, kKroner, 115.0, 22.0, kHoejre, "TextKrAr"},
-    {"Dage", "Dage", "", 137.0, 8.5, kHoejre, nullptr},
-    {"MIndtil", kIndtilNu, kKubikmeter, 145.5, 20.5, kHoejre, nullptr},
-    {"KrIndtil", kIndtilNu, kKroner, 166.0, 24.0, kHoejre, nullptr},
+    {"Sted", "Sted", "", 27.5, 30.5, kVenstre, nullptr},
+    {"Diameter", "Ø", kMillimeter, 58.0, 7.0, kHoejre, "TextØ"},
+    {"Tryk", "Tryk", kBar, 65.0, 7.0, kHoejre, "TextBar"},
+    {"Pris", "Pris", kKrPrKubik, 72.0, 14.0, kHoejre, "TextKrPerKubik"},
+    {"LMin", kPrMinut, kLiter, 86.0, 14.5, kHoejre, "TextLMin"},
+    {"MAar", kPrAar, kKubikmeter, 100.5, 18.5, kHoejre, "TextMAr"},
+    {"KrAar", kPrAar, kKroner, 119.0, 21.0, kHoejre, "TextKrAr"},
+    {"Dage", "Dage", "", 140.0, 8.5, kHoejre, nullptr},
+    {"MIndtil", kIndtilNu, kKubikmeter, 148.5, 19.0, kHoejre, nullptr},
+    {"KrIndtil", kIndtilNu, kKroner, 167.5, 22.5, kHoejre, nullptr},
 };
 
 // A column by its name (the table names each once).
