@@ -389,9 +389,8 @@ class Opsaetning {
                     .height()) +
         1.0;
     const double skala = 5.0;
-    const auto [foersteTil, foersteHoejde] = hylde(0);
-    (void)foersteTil;
-    if (!Plads(liste::kOverskriftHoejde + 0.5 + skala + noteHoejde + liste::kAfsnitLuft + foersteHoejde)) NySide();
+    const double foersteHylde = hylde(0).second;
+    if (!Plads(liste::kOverskriftHoejde + 0.5 + skala + noteHoejde + liste::kAfsnitLuft + foersteHylde)) NySide();
     Overskrift("HullerOverskrift", liste::kHullerOverskrift);
     // The scale bar and its label as on the one-leak page, the note beneath them.
     Stykke bar;
