@@ -1,7 +1,6 @@
 // The leak list window's speed with 1000 rows: one leak added from the main window (the
 // kept list written, the table told of the one new row and the totals) and the table drawn
-// again at once, as a user sees it; and the same with only the table's part, the list's own
-// write left out, by a model over a list that is never written.
+// again at once, as a user sees it; and the table's part of it alone.
 #include "bench/qt_bench_main.h"
 #include "model/survey.h"
 #include "survey/survey_file.h"
@@ -13,8 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,19 +57,30 @@ void BM_AddOneOf1000RowsAndRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOneOf1000RowsAndRedraw)->Unit(benchmark::kMillisecond);
 
-void BM_AddOneOf1000RowsAndRedrawWithoutTheWrite(benchmark::State& state) {
-  // A kept list in a folder that is gone: every write fails at once, and the rows stay.
-  QString sti;
-  {
-    QTemporaryDir mappe;
-    sti = mappe.filePath(QStringLiteral("findes-ikke/laekliste.laekliste"));
+// The table's part alone: the row is added to the kept list outside the timing (its write
+// included), and the timing covers the table learning of it and drawing itself again.
+void BM_TableShowsARowAddedTo1000(benchmark::State& state) {
+  vesparo::LaeklisteModel* model = hoved->Laekliste();
+  if (model->Raekker() != 1000) model->Erstat(TusindRaekker());
+  vesparo::frmLaekliste* w = vesparo::VisLaekliste(hoved, model);
+  QApplication::processEvents();
+  vesparo::Tabel* tabel = w->grdLaekager();
+  vesparo::GemtListe& gemt = hoved->GemtLaekliste();
+  for (auto _ : state) {
+    state.PauseTiming();
+    gemt.Tilfoej({0, "Ny", 50, 50, 1000, vesparo::Varighed::Ukendt()});
+    state.ResumeTiming();
+    model->Synkroniser();
+    tabel->viewport()->repaint();
+    state.PauseTiming();
+    model->Fjern(model->Raekker() - 1);
+    QApplication::processEvents();
+    state.ResumeTiming();
   }
-  vesparo::GemtListe gemt(sti);
-  vesparo::LaeklisteModel model(gemt, nullptr);
-  model.Erstat(TusindRaekker());
-  AddAndRedraw(state, &model, hoved);
+  w->close();
+  QApplication::processEvents();
 }
-BENCHMARK(BM_AddOneOf1000RowsAndRedrawWithoutTheWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableShowsARowAddedTo1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

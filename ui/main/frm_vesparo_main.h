@@ -53,6 +53,7 @@ class frmVesparoMain : public QMainWindow {
   // The leak list the window keeps (loaded at start from the user's data folder) and its
   // rows as the list window and the report show them.
   LaeklisteModel* Laekliste() const { return laekliste_; }
+  GemtListe& GemtLaekliste() const { return *gemtListe_; }
 
   // Tests only: called at the start of every recalculation with the three positions read,
   // also during the load, before anyone could connect to a signal.

@@ -50,6 +50,10 @@ class LaeklisteModel : public TabelModel {
   // Reads the kept list again after it changed elsewhere (loaded at start), today's date
   // included.
   void Genindlaes();
+  // Brings the rows in line with the kept list after a change made on it directly: an
+  // added, inserted or removed row as just that, changed rows in place, anything else as a
+  // new set of rows. Every change above ends with it.
+  void Synkroniser();
 
   // The duration's text as the cell shows it and as F2 starts editing it, and the duration
   // an edit's text means: empty is unknown, a whole number is days, dd-mm-åååå a start
@@ -79,9 +83,6 @@ class LaeklisteModel : public TabelModel {
   void Valgt(std::int16_t d, std::int16_t b, std::int16_t p);
 
  private:
-  // Brings the rows in line with the kept list after a change: an added, inserted or
-  // removed row as just that, changed rows in place, anything else as a new set of rows.
-  void Synkroniser();
   void Udfoer(const QString& fejl);
   void SaetVarighed(int raekke, const Varighed& v);
 
