@@ -22,13 +22,14 @@ import sys
 LAYERS = [
     ["model"],                                       # the calculation and the number texts
     ["settings", "resources", "ui/info/sysinfo"],    # the store, the pictures, the launcher
+    ["survey"],                                      # the leak list's files (writes by settings)
     ["ui/platform"],                                 # our layer over Qt
     ["ui/shared"],                                   # what the main window and report share
     ["ui/calibration", "ui/info", "ui/report"],      # the windows the main window opens
     ["ui/main"],                                     # the main window
     ["app"],                                         # main()
 ]
-PROGRAM = ["model", "settings", "resources", "ui", "app"]  # where the program's files lie
+PROGRAM = ["model", "settings", "survey", "resources", "ui", "app"]  # where the program's files lie
 SOURCES = (".h", ".cpp", ".h.in", ".cpp.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
