@@ -281,7 +281,8 @@ class Checks:
         items = [(menu.getChildAtIndex(i).name, menu.getChildAtIndex(i).getRoleName()) for i in range(menu.childCount)]
         # The submenu is a menu of its own, as a screen reader announces it.
         self.expect("the file menu", items, [("Udskriv…", "menu item"), ("Gem som PDF…", "menu item"),
-                                             ("", "separator"), ("Afslut", "menu item"),
+                                             ("", "separator"), ("Føj til lækliste", "menu item"),
+                                             ("Lækliste…", "menu item"), ("", "separator"), ("Afslut", "menu item"),
                                              ("Instillinger", "popup menu")])
         self.expect("its first entry is chosen", self.focused(menu), ["Udskriv…"])
         self.program.command("tast frmVesparoMain F10")

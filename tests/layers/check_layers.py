@@ -25,7 +25,7 @@ LAYERS = [
     ["survey"],                                      # the leak list's files (writes by settings)
     ["ui/platform"],                                 # our layer over Qt
     ["ui/shared"],                                   # what the main window and report share
-    ["ui/calibration", "ui/info", "ui/report"],      # the windows the main window opens
+    ["ui/calibration", "ui/info", "ui/report", "ui/survey"],  # the windows the main window opens
     ["ui/main"],                                     # the main window
     ["app"],                                         # main()
 ]

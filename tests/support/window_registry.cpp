@@ -11,6 +11,7 @@
 #include "ui/main/main_window_layout.h"
 #include "ui/platform/shared_instance.h"
 #include "ui/report/report_dialogs.h"
+#include "ui/survey/frm_laekliste_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,6 +64,8 @@ const ProgramWindow kVinduer[] = {
      [](frmVesparoMain* main) -> QWidget* { return VisDeltInstans<frmOm>([main] { return new frmOm(main); }); },
      om::kKontroller, TheWindow, nullptr,
      false, Click("cmdOK")},
+    {"leak list window", "frmLaekliste", "Lækliste", QAccessible::Dialog, "Laekliste", {}, laekliste::kKontroller,
+     TheWindow, nullptr, false, Click("cmdLuk")},
     // Qt's own dialogs: no design table, and the print preview has no button that closes it.
     {"print preview", kUdskrivObjektnavn, "Udskriv: Vandtab ved lækage", QAccessible::Dialog, "Udskriv", {},
      {}, TheWindow, nullptr, false, CloseBox},

@@ -1,5 +1,6 @@
 // Every window of the program, listed once: the main window, the calibration dialog, the
-// how-to, basis and About windows, and the leak report's print preview and save dialog.
+// how-to, basis and About windows, the leak list window, and the leak report's print preview
+// and save dialog.
 // A test that means "every window" takes its rows from here (AddWindowRows), opens each
 // window as its menu entry does (ShowWindow) and closes it as a user does (CloseAsUser).
 // Where a window legitimately differs from the others (Qt's own dialogs have no design

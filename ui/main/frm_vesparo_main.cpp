@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "resources/resources.h"
 #include "settings/settings_store.h"
+#include "survey/survey_file.h"
 #include "ui/calibration/calibration.h"
 #include "ui/calibration/calibration_message.h"
 #include "ui/info/info_windows.h"
@@ -15,11 +16,14 @@
 #include "ui/platform/message_box.h"
 #include "ui/platform/regional_settings.h"
 #include "ui/platform/screen.h"
+#include "ui/platform/shared_instance.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
 #include "ui/report/leak_report.h"
 #include "ui/report/report_dialogs.h"
+#include "ui/survey/frm_laekliste.h"
+#include "ui/survey/leak_list_model.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,6 +84,14 @@ frmVesparoMain::frmVesparoMain(QWidget* parent) : QMainWindow(parent) {
   ByggKontroller();
   SaetGendannetStoerrelse();
   Indlaes();
+  IndlaesLaekliste();
+}
+
+frmVesparoMain::~frmVesparoMain() {
+  // The list window and the model go before the list they show.
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isWindow()) delete w;
+  delete laekliste_;
 }
 
 void frmVesparoMain::ByggMenuer() {
@@ -93,6 +105,13 @@ void frmVesparoMain::ByggMenuer() {
       Menupunkt<W>{2, "Udskriv", "&Udskriv…", [](W& w) { AabnUdskrivning(&w, w.AktuelRapport()); }}
           .MedGenvej("Ctrl+P"),
       {2, "GemSomPdf", "Gem som &PDF…", [](W& w) { AabnGemSomPdf(&w, w.AktuelRapport()); }},
+      Skillelinje<W>(2),
+      // The leak list: the leak as set now is added to the list the window keeps, and the
+      // list window opens beside this one.
+      Menupunkt<W>{2, "FoejTilLaekliste", "&Føj til lækliste", [](W& w) { w.FoejTilLaekliste(); }}
+          .MedGenvej("Ctrl+T"),
+      Menupunkt<W>{2, "Laekliste", "&Lækliste…", [](W& w) { VisLaekliste(&w, w.laekliste_); }}
+          .MedGenvej("Ctrl+L"),
       Skillelinje<W>(2),
       // Afslut ends the program at once: the event loop returns and every window goes with
       // the main window; no window gets a chance to store anything on the way out.
@@ -117,8 +136,6 @@ void frmVesparoMain::ByggKontroller() {
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  // "class Kontroller": the leak list's check of a leak (model/survey.h, which the report
-  // brings in) is a function of the same name, and a function hides a class's name.
   const class Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
   SaetLinkadresser(k);
@@ -232,9 +249,42 @@ void frmVesparoMain::AdvarOmKalibrering(const QString& besked) {
 }
 
 Rapport frmVesparoMain::AktuelRapport() const {
-  return LavRapport(static_cast<std::int16_t>(skydere_.oe->value()),
-                    static_cast<std::int16_t>(skydere_.bar->value()),
-                    static_cast<std::int16_t>(skydere_.kubikPris->value()));
+  Rapport rapport = LavRapport(static_cast<std::int16_t>(skydere_.oe->value()),
+                               static_cast<std::int16_t>(skydere_.bar->value()),
+                               static_cast<std::int16_t>(skydere_.kubikPris->value()));
+  // TODO: rapport.liste = laekliste_->Liste(); once the report covers the list.
+  return rapport;
+}
+
+void frmVesparoMain::IndlaesLaekliste() {
+  gemtListe_ = std::make_unique<GemtListe>();
+  const QString besked = gemtListe_->Indlaes(IDag());
+  laekliste_ = new LaeklisteModel(*gemtListe_, nullptr);
+  connect(laekliste_, &LaeklisteModel::Valgt, this, &frmVesparoMain::VisLaekage);
+  // A write that fails while the list window is closed (an add from the menu) is told here;
+  // with the window open, the window tells it.
+  connect(laekliste_, &LaeklisteModel::Besked, this, [this](const QString& tekst) {
+    if (!AabenInstans<frmLaekliste>())
+      QTimer::singleShot(0, this, [this, tekst] { VisBesked(this, tekst, QString(), BeskedIkon::Udraabstegn); });
+  });
+  // Only a list that could not be read is told about, once, when the window is there.
+  if (!besked.isEmpty())
+    QTimer::singleShot(0, this, [this, besked] { VisBesked(this, besked, QString(), BeskedIkon::Udraabstegn); });
+}
+
+void frmVesparoMain::FoejTilLaekliste() {
+  Laekage l;
+  l.d = static_cast<std::int16_t>(skydere_.oe->value());
+  l.b = static_cast<std::int16_t>(skydere_.bar->value());
+  l.p = static_cast<std::int16_t>(skydere_.kubikPris->value());
+  laekliste_->Tilfoej(l);
+}
+
+void frmVesparoMain::VisLaekage(std::int16_t d, std::int16_t b, std::int16_t p) {
+  // Each position recalculates as it is set, as a movement of the bar does.
+  skydere_.oe->setValue(d);
+  skydere_.bar->setValue(b);
+  skydere_.kubikPris->setValue(p);
 }
 
 void frmVesparoMain::Beregn() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -18,7 +19,9 @@ class QGroupBox;
 namespace vesparo {
 
 class CirkelShape;
+class GemtListe;
 class Kontroller;
+class LaeklisteModel;
 class StatusBar;
 struct Rapport;
 
@@ -31,6 +34,7 @@ class frmVesparoMain : public QMainWindow {
   // the status bar and sets the sliders to their start values, which recalculates three
   // times. Show it with showMaximized().
   explicit frmVesparoMain(QWidget* parent = nullptr);
+  ~frmVesparoMain() override;
 
   // The full recalculation: the sixteen fields from the three slider positions and the
   // hole at its calibrated size, centred in FrameØ. The window runs it from its own
@@ -46,6 +50,11 @@ class frmVesparoMain : public QMainWindow {
   static QString SkaermAdvarselTitel();
   static QString SkaermAdvarselTekst();
 
+  // The leak list the window keeps (loaded at start from the user's data folder) and its
+  // rows as the list window and the report show them.
+  LaeklisteModel* Laekliste() const { return laekliste_; }
+  GemtListe& GemtLaekliste() const { return *gemtListe_; }
+
   // Tests only: called at the start of every recalculation with the three positions read,
   // also during the load, before anyone could connect to a signal.
   using Beregningsobservatoer = std::function<void(std::int16_t d, std::int16_t b, std::int16_t p)>;
@@ -58,9 +67,9 @@ class frmVesparoMain : public QMainWindow {
  private:
   void ByggMenuer();
   void ByggKontroller();
-  void SaetLinkadresser(const Kontroller& k);
-  void SaetTilgaengeligeNavne(const Kontroller& k);
-  void HentKontroller(const Kontroller& k);
+  void SaetLinkadresser(const class Kontroller& k);
+  void SaetTilgaengeligeNavne(const class Kontroller& k);
+  void HentKontroller(const class Kontroller& k);
   void ForbindSkydere();
   void SaetGendannetStoerrelse();
   void Indlaes();
@@ -68,6 +77,12 @@ class frmVesparoMain : public QMainWindow {
   void AdvarOmKalibrering(const QString& besked);
   // The leak report of the three slider positions, as Beregn reads them.
   Rapport AktuelRapport() const;
+  // The kept leak list: read at the start; a message about it waits until the window shows.
+  void IndlaesLaekliste();
+  // "Føj til lækliste": the leak as the three scroll bars set it now.
+  void FoejTilLaekliste();
+  // A row chosen in the list window: the scroll bars go to its leak.
+  void VisLaekage(std::int16_t d, std::int16_t b, std::int16_t p);
 
   StatusBar* statusBar1_ = nullptr;
   // The hole: the circle and the frame it is centred in.
@@ -80,6 +95,9 @@ class frmVesparoMain : public QMainWindow {
   } skydere_;
   // The text boxes in the order of their fields.
   QList<QLineEdit*> felter_;
+
+  std::unique_ptr<GemtListe> gemtListe_;
+  LaeklisteModel* laekliste_ = nullptr;
 
   QSize gendannet_;
   // The last unusable calibration text the user was told about, so that a drag, which

@@ -26,4 +26,18 @@ void VisBesked(QWidget* owner, const QString& tekst, const QString& titel, Beske
   box.exec();
 }
 
+bool SpoergJaNej(QWidget* owner, const QString& tekst, const QString& titel) {
+  QMessageBox box(owner);
+  box.setObjectName(kBeskedObjektnavn);
+  box.setWindowTitle(titel.isNull() ? QString::fromUtf8(kProgramTitel) : titel);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(NormaliserLinjeskift(tekst));
+  box.setIcon(QMessageBox::Question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace vesparo

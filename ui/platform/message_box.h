@@ -18,6 +18,10 @@ inline constexpr const char* kBeskedObjektnavn = "VesparoBesked";
 void VisBesked(QWidget* owner, const QString& tekst, const QString& titel = QString(),
                BeskedIkon ikon = BeskedIkon::Ingen);
 
+// A question with the buttons Ja and Nej (Ja the default, Esc Nej), modal to the whole
+// application like the message box: true when the user answers Ja.
+bool SpoergJaNej(QWidget* owner, const QString& tekst, const QString& titel = QString());
+
 // The text as the box shows it: "\r\n" and a lone "\n" both become one "\n".
 QString NormaliserLinjeskift(const QString& tekst);
 

@@ -6,6 +6,7 @@
 #include "ui/platform/hyperlink_label.h"
 #include "ui/platform/status_bar.h"
 #include "ui/platform/system_colours.h"
+#include "ui/platform/table.h"
 #include "ui/platform/twips.h"
 
 #include <QPushButton>
@@ -126,6 +127,14 @@ QWidget* NytLink(const Kontrol& k, QWidget* i) {
   return link;
 }
 
+// A table named by its caption; the window gives it its rows (Tabel::SaetModel).
+QWidget* NyTabel(const Kontrol& k, QWidget* i) {
+  auto* tabel = new Tabel(k.kolonner, U(k.sumtekst), i);
+  tabel->setGeometry(PxRect(k.left, k.top, k.width, k.height));
+  tabel->setAccessibleName(U(k.tekst));
+  return tabel;
+}
+
 QWidget* NyKontrol(const Kontrol& k, QWidget* i) {
   switch (k.art) {
     case Art::Billedboks: return NyBilledboks(k, i);
@@ -135,6 +144,7 @@ QWidget* NyKontrol(const Kontrol& k, QWidget* i) {
     case Art::Linje: return NyLinje(k, i);
     case Art::Statuslinje: return NyStatuslinje(k, i);
     case Art::Link: return NytLink(k, i);
+    case Art::Tabel: return NyTabel(k, i);
     case Art::Ramme: {
       auto* ramme = new Ramme(U(k.tekst), i);
       ramme->setGeometry(PxRect(k.left, k.top, k.width, k.height));

@@ -24,6 +24,7 @@
 
 #include "ui/platform/status_panel.h"
 #include "ui/platform/system_colours.h"
+#include "ui/platform/table_column.h"
 
 #include <QHash>
 #include <QObject>
@@ -50,6 +51,7 @@ enum class Art {
   Linje,         // a line of an etched rule
   Statuslinje,   // the status bar along the bottom of the client area
   Link,          // hyperlink label
+  Tabel,         // a table of rows under column headers with a totals row (table.h)
 };
 
 inline constexpr int kIngenTab = -1;
@@ -95,6 +97,8 @@ struct Kontrol {
   bool standardknap = false;                 // SomStandardknap: buttons
   std::span<const StatusPanel> paneler = {}; // MedPaneler: the status bar
   const char* tilgaengeligtNavn = "";        // MedTilgaengeligtNavn: pictures
+  std::span<const Kolonne> kolonner = {};    // MedKolonner: tables
+  const char* sumtekst = "";                 // MedSumtekst: tables
 
   // The member's index in an indexed group of controls (see IndekseretNavn).
   constexpr Kontrol MedIndeks(int v) const { return Med(&Kontrol::indeks, v); }
@@ -118,6 +122,10 @@ struct Kontrol {
   // The name a screen reader gives a picture, which has no caption to be read by: what it
   // shows or means. A picture without one only decorates.
   constexpr Kontrol MedTilgaengeligtNavn(const char* v) const { return Med(&Kontrol::tilgaengeligtNavn, v); }
+  // A table's columns, in their order; the table's caption is its name for a screen reader.
+  constexpr Kontrol MedKolonner(std::span<const Kolonne> v) const { return Med(&Kontrol::kolonner, v); }
+  // The caption of a table's totals row, in its first column and as its row header.
+  constexpr Kontrol MedSumtekst(const char* v) const { return Med(&Kontrol::sumtekst, v); }
 
  private:
   template <class T, class V>
@@ -162,8 +170,12 @@ class Kontroller {
   QHash<QString, QWidget*> efterNavn_;
 };
 
+// Below, the class is named as "class Kontroller": the model's check of a leak is a
+// function named Kontroller too (model/survey.h), which hides the class's plain name in a
+// file that includes both.
+
 // Creates the controls of `design` in its order inside `klient` and places them.
-Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
+class Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
 
 // A scroll bar's range and steps; every bar starts at position 0. trinPrEnhed: how many
 // steps make one of the units the user reads beside the bar (Rullebjaelke::TrinPrEnhed).
@@ -172,7 +184,7 @@ struct Skyder {
   int minimum, maksimum, pil, side;
   int trinPrEnhed = 1;
 };
-void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere);
+void SaetSkydere(const class Kontroller& k, std::span<const Skyder> skydere);
 
 // Which caption names a control for assistive technology: the label beside a result box,
 // the frame around an input.
@@ -182,11 +194,11 @@ struct Navngivning {
 };
 // Names `kontrol` by the caption of `kilde` (a frame or a label), without a trailing "=".
 void NavngivEfter(QWidget* kontrol, const QWidget* kilde);
-void SaetTilgaengeligeNavne(const Kontroller& k, std::span<const Navngivning> navne);
+void SaetTilgaengeligeNavne(const class Kontroller& k, std::span<const Navngivning> navne);
 
 // Tab follows the tab indexes of the controls that take the focus; a table gives each index
 // once (VESPARO_DESIGNTABEL).
-void SaetTabOrden(const Kontroller& k, std::span<const Kontrol> design);
+void SaetTabOrden(const class Kontroller& k, std::span<const Kontrol> design);
 
 // ---------------------------------------------------------------------------------------
 // The checks of a design table's names. Each returns the first name that is wrong, or an

@@ -142,12 +142,14 @@ class TestAccessibility : public QObject {
   }
 
   // A window the menus open that the registry lacks would be left out of every test that
-  // means every window: each entry of the main window's menus but Afslut opens one.
+  // means every window: each entry of the main window's menus opens one, but Afslut and
+  // "Føj til lækliste", which adds a row to the list.
   void theRegistryHoldsEveryWindowTheMenusOpen() {
     QStringList aabner;
     for (QMenu* menu : hoved_->findChildren<QMenu*>())
       for (QAction* punkt : menu->actions())
-        if (!punkt->isSeparator() && !punkt->menu() && punkt->objectName() != QLatin1String("Afslut"))
+        if (!punkt->isSeparator() && !punkt->menu() && punkt->objectName() != QLatin1String("Afslut") &&
+            punkt->objectName() != QLatin1String("FoejTilLaekliste"))
           aabner << punkt->objectName();
     QStringList registret;
     for (const test::ProgramWindow& t : test::ProgramWindows())
@@ -367,8 +369,9 @@ class TestAccessibility : public QObject {
     QCOMPARE(filer->object(), hoved_->findChild<QMenu*>(QStringLiteral("Filer")));
     QCOMPARE(filer->parent(), linje->child(0));
     QCOMPARE(indhold(filer), (QStringList{"Udskriv… MenuItem", "Gem som PDF… MenuItem", " Separator",
+                                          "Føj til lækliste MenuItem", "Lækliste… MenuItem", " Separator",
                                           "Afslut MenuItem", "Instillinger PopupMenu"}));
-    QCOMPARE(indhold(filer->child(4)->child(0)), QStringList{"Kalibrer MenuItem"});
+    QCOMPARE(indhold(filer->child(7)->child(0)), QStringList{"Kalibrer MenuItem"});
     QCOMPARE(indhold(linje->child(1)->child(0)),
              (QStringList{"Sådan gør du MenuItem", "Grunddlag MenuItem", "Om MenuItem"}));
   }

@@ -88,7 +88,8 @@ class TestReportFromMain : public QObject {
     QStringList tekster;
     for (QAction* a : filer->actions()) tekster << (a->isSeparator() ? QStringLiteral("---") : a->text());
     QCOMPARE(tekster, (QStringList{QStringLiteral("&Udskriv…"), QStringLiteral("Gem som &PDF…"),
-                                   QStringLiteral("---"), QStringLiteral("Afslut"),
+                                   QStringLiteral("---"), QStringLiteral("&Føj til lækliste"),
+                                   QStringLiteral("&Lækliste…"), QStringLiteral("---"), QStringLiteral("Afslut"),
                                    QStringLiteral("Instillinger")}));
     auto* udskriv = filer->findChild<QAction*>(QStringLiteral("Udskriv"));
     QVERIFY(udskriv);
