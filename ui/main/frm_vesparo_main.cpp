@@ -252,7 +252,8 @@ Rapport frmVesparoMain::AktuelRapport() const {
   Rapport rapport = LavRapport(static_cast<std::int16_t>(skydere_.oe->value()),
                                static_cast<std::int16_t>(skydere_.bar->value()),
                                static_cast<std::int16_t>(skydere_.kubikPris->value()));
-  // TODO: rapport.liste = laekliste_->Liste(); once the report covers the list.
+  // With leaks in the list the report is the list's; an empty list leaves the one-leak page.
+  if (gemtListe_) rapport.liste = gemtListe_->Liste();
   return rapport;
 }
 

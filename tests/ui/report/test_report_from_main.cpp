@@ -15,6 +15,7 @@
 #include "ui/main/main_window_layout.h"
 #include "ui/platform/application.h"
 #include "ui/report/report_dialogs.h"
+#include "survey/survey_file.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -80,6 +81,9 @@ class TestReportFromMain : public QObject {
     startet_.reset();
     hoved_ = nullptr;
     test::RunDeferredDeletes();
+    // The kept leak list belongs to the process's data folder; the next function starts
+    // with none, as the one-leak report expects.
+    QFile::remove(GemtListe().Sti());
   }
 
   void filerHoldsTheTwoEntriesAboveAfslutSetOff() {
@@ -139,6 +143,42 @@ class TestReportFromMain : public QObject {
     const QList<test::PdfWord> ord = test::PdfWordBoxes(sti);
     QVERIFY2(!ord.isEmpty(), "pdftotext found no text");
     QCOMPARE(test::FiguresInPlace(ord), test::FiguresExpected(forventet));
+  }
+
+  // Once a leak is in the list, the report from the main window is the list's: its table's
+  // totals row and its page count, not the one-leak page.
+  void withALeakInTheListTheReportIsTheLists() {
+    QScrollBar* oe = nullptr;
+    VESPARO_FIND(oe, hoved_, QStringLiteral("HScrollØ"));
+    oe->setValue(250);
+    QAction* foej = nullptr;
+    VESPARO_FIND(foej, Filer(), QStringLiteral("FoejTilLaekliste"));
+    foej->trigger();
+    QTRY_COMPARE(GemtListe().Indlaes(IDag()), QString());
+
+    test::MessageCatcher beskeder;
+    QAction* gem = nullptr;
+    VESPARO_FIND(gem, Filer(), QStringLiteral("GemSomPdf"));
+    gem->trigger();
+    auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
+    QVERIFY(dialog);
+    const QString sti = hjem_.filePath(QStringLiteral("liste fra hovedvinduet.pdf"));
+    QLineEdit* filnavn = nullptr;
+    VESPARO_FIND(filnavn, dialog, QStringLiteral("fileNameEdit"));
+    filnavn->setText(sti);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    QTRY_VERIFY(QFile::exists(sti));
+    QCOMPARE(beskeder.count(), 0);
+
+    QLineEdit* mAar = nullptr;
+    VESPARO_FIND(mAar, hoved_, QStringLiteral("TextMAr"));
+    QStringList ord;
+    for (const test::PdfWord& w : test::PdfWordBoxes(sti)) ord << w.text;
+    const QString side = ord.join(u' ');
+    QVERIFY2(side.contains(QStringLiteral("Side 1 af 1")), qPrintable(side));
+    // The leak's m³ per year as the window shows it: in its row and, alone, in the totals.
+    QVERIFY2(side.contains(QStringLiteral(" I alt ")), qPrintable(side));
+    QCOMPARE(ord.count(mAar->text()), 2);
   }
 
   void ctrlPOpensThePrintPreviewAtOnce() {
