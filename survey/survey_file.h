@@ -32,6 +32,10 @@ inline constexpr int kListeFormatVersion = 1;
 QString ListeFilter();
 inline constexpr const char* kListeEndelse = ".laekliste";
 
+// What Kontroller found wrong with a leak, as a Danish phrase that fits after "række 3: " or
+// "Lækagen kan ikke føjes til listen: " ("startdatoen ligger efter i dag"); empty for Ingen.
+QString LaekageFejlTekst(LaekageFejl fejl);
+
 // The text of a list, and a list from a text. The message names what is wrong ("linje 3: …",
 // "versionen 2 er nyere end denne Vesparo kan læse"), not the file: the caller adds that.
 QByteArray ListeSomTekst(const Laekliste& liste, std::uint64_t revision = 0);
@@ -75,7 +79,12 @@ class GemtListe {
 
   // One change of the user's (add, edit, remove, undo, a new site name, a list opened):
   // applied to the list at once, then written. A write that fails (a read-only folder, a full
-  // disk) keeps the change in memory and returns the Danish message; empty on success.
+  // disk, the lock held by another copy for over ten seconds) keeps the change in memory and
+  // returns the Danish message; empty on success, except once after a damaged kept file was
+  // moved aside ("laekliste.laekliste.beskadiget-<date>"), which the message says. A leak or
+  // text outside the model's limits (a start date after today, a place over 200 characters)
+  // is refused with a message and changes nothing. After any call Liste() may also hold rows
+  // another copy added, and lack rows it removed: show it afresh.
   QString Tilfoej(Laekage l);  // gives the leak an id
   QString SaetSted(std::size_t raekke, std::string sted);
   QString Fjern(std::size_t raekke);
@@ -88,9 +97,12 @@ class GemtListe {
 
  private:
   QString Skriv();
+  std::uint64_t NytId() const;
   QString sti_;
   Laekliste liste_;
-  std::uint64_t revision_ = 0;
+  Laekliste grundlag_;  // the list as the file held it when this copy last read or wrote it
+  std::uint64_t revision_ = 0;  // that file's revision
+  std::chrono::year_month_day idag_{};  // the day of Indlaes; the calendar's own if later
   std::optional<std::pair<std::size_t, Laekage>> fjernet_;
 };
 
