@@ -382,7 +382,8 @@ QString StortBogstav(QString s) {
 Separators UdenGruppering(const Separators& sep) { return {sep.decimal, {}}; }
 
 void CsvFelt(QByteArray& ud, const std::string& felt, char skille) {
-  const bool citer = felt.find_first_of(";,\"\r\n") != std::string::npos ||
+  // RFC 4180: a field with the separator, a quotation mark or a line break is quoted.
+  const bool citer = felt.find_first_of("\"\r\n") != std::string::npos ||
                      felt.find(skille) != std::string::npos;
   if (!citer) {
     ud.append(felt.data(), static_cast<qsizetype>(felt.size()));
@@ -410,18 +411,36 @@ void CsvLinje(QByteArray& ud, const std::vector<std::string>& felter, char skill
 //   gone if the other copy removed it;
 // - a row this copy added or changed keeps this copy's version;
 // - a row this copy removed stays removed;
-// - a row the other copy added comes after this copy's rows, in the other copy's order.
+// - a row the other copy added is kept, after the row of this copy's that it follows in the
+//   other copy's list (at the end when it follows none), so that both copies come to the
+//   same order.
 Laekliste Flet(const Laekliste& base, const Laekliste& deres, const Laekliste& mine) {
   std::unordered_map<std::uint64_t, const Laekage*> iBase, iDeres;
   for (const Laekage& l : base.raekker) iBase.emplace(l.id, &l);
   for (const Laekage& l : deres.raekker) iDeres.emplace(l.id, &l);
   std::unordered_set<std::uint64_t> iMine;
+  for (const Laekage& l : mine.raekker) iMine.insert(l.id);
+
+  // The other copy's new rows, by the row of this copy's they follow (0: none).
+  std::unordered_map<std::uint64_t, std::vector<const Laekage*>> efter;
+  std::uint64_t forrige = 0;
+  for (const Laekage& l : deres.raekker) {
+    if (iMine.contains(l.id)) {
+      forrige = l.id;
+    } else if (!iBase.contains(l.id)) {
+      efter[forrige].push_back(&l);
+    }
+  }
 
   Laekliste ud;
   ud.stedsnavn = mine.stedsnavn != base.stedsnavn ? mine.stedsnavn : deres.stedsnavn;
   ud.raekker.reserve(mine.raekker.size() + deres.raekker.size());
+  auto nye = [&](std::uint64_t id) {
+    const auto it = efter.find(id);
+    if (it == efter.end()) return;
+    for (const Laekage* l : it->second) ud.raekker.push_back(*l);
+  };
   for (const Laekage& l : mine.raekker) {
-    iMine.insert(l.id);
     const auto b = iBase.find(l.id);
     if (b != iBase.end() && *b->second == l) {
       const auto d = iDeres.find(l.id);
@@ -429,10 +448,9 @@ Laekliste Flet(const Laekliste& base, const Laekliste& deres, const Laekliste& m
     } else {
       ud.raekker.push_back(l);
     }
+    nye(l.id);
   }
-  for (const Laekage& l : deres.raekker) {
-    if (!iBase.contains(l.id) && !iMine.contains(l.id)) ud.raekker.push_back(l);
-  }
+  nye(0);
   return ud;
 }
 
@@ -526,15 +544,19 @@ LaesteListe ListeFraTekst(const QByteArray& raa, std::chrono::year_month_day ida
   }
   const QJsonObject o = dok.object();
   Laeser l;
-  double version = 0;
-  if (!HeltTal(l, o, "version", 1, 1e15, {}, version)) {
-    ud.fejl = l.fejl;
+  // Any whole version above this one's is a newer file, however large.
+  const QJsonValue version = o.value(QLatin1String("version"));
+  const double v = version.toDouble();
+  if (!version.isDouble() || !std::isfinite(v) || v != std::floor(v) || v < 1) {
+    ud.fejl = version.isUndefined()
+                  ? QStringLiteral("\"version\" mangler")
+                  : QStringLiteral("\"version\" skal være et helt tal fra 1, men er %1").arg(Beskriv(version));
     return ud;
   }
-  if (version > kListeFormatVersion) {
+  if (v > kListeFormatVersion) {
     ud.fejl = QStringLiteral("versionen %1 er nyere end denne Vesparo kan læse (den læser version %2); "
                              "åbn listen i en nyere Vesparo")
-                  .arg(Tal(version))
+                  .arg(Tal(v))
                   .arg(kListeFormatVersion);
     return ud;
   }
