@@ -793,14 +793,15 @@ QString GemtListe::Skriv() {
   QLockFile laas(sti_ + QStringLiteral(".lock"));
   laas.setStaleLockTime(std::chrono::seconds(30));
   if (!laas.tryLock(std::chrono::seconds(10))) {
-    switch (laas.error()) {
-      case QLockFile::PermissionError:
-        return ikkeGemt(Skrivegrund(std::make_error_code(std::errc::permission_denied)));
-      case QLockFile::LockFailedError:
-        return ikkeGemt(QStringLiteral("En anden kopi af Vesparo skriver listen lige nu."));
-      default:
-        return ikkeGemt(QStringLiteral("Låsen ved siden af filen kunne ikke oprettes."));
+    // Qt tells only some causes apart (a folder made read-only for root is "unknown").
+    if (laas.error() == QLockFile::LockFailedError) {
+      return ikkeGemt(QStringLiteral("En anden kopi af Vesparo skriver listen lige nu."));
     }
+    if (laas.error() == QLockFile::PermissionError || !QFileInfo(mappe).isWritable()) {
+      return ikkeGemt(Skrivegrund(std::make_error_code(std::errc::permission_denied)));
+    }
+    return ikkeGemt(QStringLiteral("Låsen ved siden af filen kunne ikke oprettes; måske er der ikke "
+                                   "plads nok på drevet."));
   }
 
   const auto idag = std::max(idag_, IDag());

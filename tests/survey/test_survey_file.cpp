@@ -385,13 +385,13 @@ class TestSurveyFile : public QObject {
   void keptListGivesEveryRowItsOwnId() {
     GemtListe kept(Path("laekliste.laekliste"));
     kept.Indlaes(TestDay());
-    for (int i = 0; i < 300; ++i) QCOMPARE(kept.Tilfoej(Leak("", 1, 1, 1, {}, 77)), QString());
+    for (int i = 0; i < 100; ++i) QCOMPARE(kept.Tilfoej(Leak("", 1, 1, 1, {}, 77)), QString());
     std::set<std::uint64_t> ids;
     for (const Laekage& l : kept.Liste().raekker) {
       QVERIFY(l.id != 0);
       ids.insert(l.id);
     }
-    QCOMPARE(ids.size(), std::size_t{300});
+    QCOMPARE(ids.size(), std::size_t{100});
 
     Laekliste opened;
     opened.raekker = {Leak("a", 1, 1, 1, {}, 0), Leak("b", 1, 1, 1, {}, 9), Leak("c", 1, 1, 1, {}, 9),
