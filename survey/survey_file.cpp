@@ -14,6 +14,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,8 +68,13 @@ void SkrivJsonTekst(QByteArray& ud, const std::string& tekst) {
   ud += '"';
 }
 
+// The text as it is when it is valid UTF-8, otherwise with replacement characters. (Not
+// QString::fromUtf8, which drops a byte order mark at the start: a place may begin with one.)
 QByteArray GyldigUtf8(const std::string& tekst) {
-  return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())).toUtf8();
+  const QByteArrayView bytes(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  const QString s = dekoder(bytes);
+  return dekoder.hasError() ? s.toUtf8() : bytes.toByteArray();
 }
 
 void SkrivTekst(QByteArray& ud, const std::string& tekst) {
@@ -454,13 +460,13 @@ Laekliste Flet(const Laekliste& base, const Laekliste& deres, const Laekliste& m
   return ud;
 }
 
-bool GyldigTekst(const std::string& s, std::size_t maksTegn) {
+// A place or a site name the user typed: valid UTF-8 and not too long. Kontroller's check of
+// a place is exactly that, and both have the same limit.
+bool GyldigTekst(const std::string& s) {
+  static_assert(kMaksStedsnavnLaengde == kMaksStedLaengde);
   Laekage proeve;
   proeve.sted = s;
-  // Kontroller's check of a place is the text check with the place's limit.
-  if (Kontroller(proeve, IDag()) != LaekageFejl::Ingen) return false;
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toUcs4().size() <=
-         static_cast<qsizetype>(maksTegn);
+  return Kontroller(proeve, IDag()) == LaekageFejl::Ingen;
 }
 
 }  // namespace
@@ -712,7 +718,7 @@ QString GemtListe::Tilfoej(Laekage l) {
 
 QString GemtListe::SaetSted(std::size_t raekke, std::string sted) {
   if (raekke >= liste_.raekker.size()) return {};
-  if (!GyldigTekst(sted, kMaksStedLaengde)) {
+  if (!GyldigTekst(sted)) {
     return QStringLiteral("Stedet kan ikke ændres: %1.").arg(LaekageFejlTekst(LaekageFejl::Sted));
   }
   liste_.raekker[raekke].sted = std::move(sted);
@@ -729,10 +735,11 @@ QString GemtListe::Fjern(std::size_t raekke) {
 
 QString GemtListe::FortrydFjern() {
   if (!fjernet_) return {};
-  auto [raekke, l] = std::move(*fjernet_);
+  const std::size_t raekke = fjernet_->first;
+  Laekage l = std::move(fjernet_->second);
   fjernet_.reset();
   // Another copy may have added the same id meanwhile (practically never): then a new one.
-  if (std::any_of(liste_.raekker.begin(), liste_.raekker.end(), [&](const Laekage& r) { return r.id == l.id; }))
+  if (std::any_of(liste_.raekker.begin(), liste_.raekker.end(), [&l](const Laekage& r) { return r.id == l.id; }))
     l.id = NytId();
   const std::size_t plads = std::min(raekke, liste_.raekker.size());
   liste_.raekker.insert(liste_.raekker.begin() + static_cast<std::ptrdiff_t>(plads), std::move(l));
@@ -742,7 +749,7 @@ QString GemtListe::FortrydFjern() {
 bool GemtListe::KanFortryde() const { return fjernet_.has_value(); }
 
 QString GemtListe::SaetStedsnavn(std::string navn) {
-  if (!GyldigTekst(navn, kMaksStedsnavnLaengde)) {
+  if (!GyldigTekst(navn)) {
     return QStringLiteral("Stedsnavnet kan ikke ændres: det må højst være %1 tegn langt og skal være gyldig tekst.")
         .arg(kMaksStedsnavnLaengde);
   }

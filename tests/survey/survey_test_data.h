@@ -51,6 +51,7 @@ inline Laekliste SampleList() {
       Leak("Bad,\r\nbruser\\ \t💧", 1, 1, 100, Varighed::Fra(Ymd(2024, 2, 1)), 0xffffffffffffffff),
       Leak(std::string("nul\0byte", 8), 1000, 100, 5000, Varighed::IDage(0), 0x10),
       Leak("", 0, 0, 0, Varighed::Fra(Ymd(2024, 3, 1)), 0x20),
+      Leak("\xEF\xBB\xBFVaskerum", 10, 10, 10, Varighed::IDage(1), 0x30),  // a byte order mark first
   };
   return l;
 }
