@@ -3,6 +3,7 @@
 #include "settings/atomic_file.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,9 +45,14 @@ constexpr double kMaksRevision = 9007199254740992.0;
 // as UTF-8. A text that is not valid UTF-8 is written with replacement characters.
 void SkrivJsonTekst(QByteArray& ud, const std::string& tekst) {
   ud += '"';
-  for (const char c : tekst) {
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const char c = tekst[i];
     const auto u = static_cast<unsigned char>(c);
-    if (c == '"') {
+    if (tekst.compare(i, 3, "\xEF\xBB\xBF") == 0) {
+      // U+FEFF escaped: Qt's JSON reader drops it, written as it is, at the start of a text.
+      ud += "\\ufeff";
+      i += 2;
+    } else if (c == '"') {
       ud += "\\\"";
     } else if (c == '\\') {
       ud += "\\\\";
@@ -797,9 +803,23 @@ QString GemtListe::Skriv() {
 
   // Another copy of the program may be writing the same list: read, merge and write under
   // a lock beside the file, so that neither loses the other's rows.
-  QLockFile laas(sti_ + QStringLiteral(".lock"));
-  laas.setStaleLockTime(std::chrono::seconds(30));
-  if (!laas.tryLock(std::chrono::seconds(10))) {
+  // A lock whose owner has died is taken over at once; a live owner holds it only for the
+  // moment of its own write.
+  const QString laasSti = sti_ + QStringLiteral(".lock");
+  QLockFile laas(laasSti);
+  laas.setStaleLockTime(std::chrono::seconds(10));
+  bool laast = laas.tryLock(std::chrono::seconds(1));
+  if (!laast && laas.error() == QLockFile::LockFailedError) {
+    // A copy killed between making the lock file and writing its name into it leaves an
+    // empty one, which Qt would take for stale only after the stale time.
+    const QFileInfo info(laasSti);
+    if (info.exists() && info.size() == 0 &&
+        info.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000) {
+      laas.removeStaleLockFile();
+    }
+    laast = laas.tryLock(std::chrono::seconds(11));
+  }
+  if (!laast) {
     // Qt tells only some causes apart (a folder made read-only for root is "unknown").
     if (laas.error() == QLockFile::LockFailedError) {
       return ikkeGemt(QStringLiteral("En anden kopi af Vesparo skriver listen lige nu."));

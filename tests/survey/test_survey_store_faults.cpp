@@ -231,6 +231,22 @@ class TestSurveyStoreFaults : public QObject {
                qPrintable(name));
   }
 
+  // A copy killed between making the lock file and writing its name into it leaves it empty;
+  // the next write takes it over at once rather than after the stale time.
+  void emptyLockOfAKilledCopyIsTakenOver() {
+    QFile lock(Kept() + ".lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    lock.close();
+    GemtListe kept(Kept());
+    QCOMPARE(kept.Indlaes(TestDay()), QString());
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(kept.Tilfoej(Leak("Kælder", 35, 40, 4250)), QString());
+    QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(Entries(Folder()), QStringList{"laekliste.laekliste"});
+  }
+
   // ---- two copies at once
 
   void twoCopiesAddingAtOnceKeepEveryRow() {
