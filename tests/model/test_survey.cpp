@@ -133,6 +133,27 @@ class TestSurvey : public QObject {
     QCOMPARE(Three(*t.krIndtil), krSoFar);
   }
 
+  // Per day times days, in that order, for positions across the whole range: another order
+  // (per minute × 1440 × days, per year ÷ 365 × days) gives the same digits for some leaks
+  // and differs in the last bits for others, which the totals would carry.
+  void soFarIsThePerDayFigureTimesTheDaysAcrossTheRange() {
+    const year_month_day today = Ymd(QDate(2024, 3, 1));
+    int rows = 0;
+    for (int d = 0; d <= 1000; d += 37)
+      for (int b = 0; b <= 100; b += 9)
+        for (int p = 0; p <= 5000; p += 613)
+          for (int days : {1, 7, 29, 365, 36525}) {
+            const auto l = Leak(static_cast<std::int16_t>(d), static_cast<std::int16_t>(b),
+                                static_cast<std::int16_t>(p), Varighed::IDage(days));
+            const LaekageTal t = Beregn(l, today);
+            const TabResultat w = BeregnTab(l.d, l.b, l.p);
+            if (*t.m3Indtil != w.MD * days || *t.krIndtil != w.KrD * days)
+              QFAIL(qPrintable(QString("d=%1 b=%2 p=%3 days=%4").arg(d).arg(b).arg(p).arg(days)));
+            ++rows;
+          }
+    QCOMPARE(rows, 28 * 12 * 9 * 5);
+  }
+
   // ---- the limits
 
   void kontrollerRefusesWhatIsOutsideTheLimits_data() {
