@@ -679,15 +679,20 @@ QString GemtListe::Indlaes(std::chrono::year_month_day idag) {
   liste_ = {};
   grundlag_ = {};
   revision_ = 0;
+  kendtTekst_.clear();
   fjernet_.reset();
   const Fil fil = LaesFil(sti_);
   if (fil.tilstand == Fil::Tilstand::Mangler) return {};
   QString fejl = fil.fejl;
-  if (fil.tilstand == Fil::Tilstand::Laest) {
+  if (fil.tilstand == Fil::Tilstand::Laest && fil.data == kendtTekst_) {
+    // The file as this copy last read or wrote it: nobody else has written since, and there
+    // is nothing to parse.
+  } else if (fil.tilstand == Fil::Tilstand::Laest) {
     LaesteListe laest = ListeFraTekst(fil.data, idag);
     if (laest.liste) {
       liste_ = grundlag_ = std::move(*laest.liste);
       revision_ = laest.revision;
+      kendtTekst_ = fil.data;
       return {};
     }
     fejl = StortBogstav(laest.fejl) + QStringLiteral(".");
@@ -837,7 +842,10 @@ QString GemtListe::Skriv() {
   std::uint64_t revisionNu = revision_;
   QString note;
   bool flyt = fil.tilstand == Fil::Tilstand::Fejl;
-  if (fil.tilstand == Fil::Tilstand::Laest) {
+  if (fil.tilstand == Fil::Tilstand::Laest && fil.data == kendtTekst_) {
+    // The file as this copy last read or wrote it: nobody else has written since, and there
+    // is nothing to parse.
+  } else if (fil.tilstand == Fil::Tilstand::Laest) {
     LaesteListe laest = ListeFraTekst(fil.data, idag);
     if (laest.liste) {
       deres = std::move(*laest.liste);
@@ -868,16 +876,19 @@ QString GemtListe::Skriv() {
     return ikkeGemt(QStringLiteral("Sammen med den anden kopis rækker har listen over %1 rækker.").arg(kMaksRaekker));
   }
   const std::uint64_t ny = std::max(revisionNu, revision_) + 1;
-  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti_), ListeSomTekst(flettet, ny));
+  QByteArray tekst = ListeSomTekst(flettet, ny);
+  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti_), tekst);
   liste_ = std::move(flettet);
   if (fejl) {
     // What is on disk now is the base of the next merge; this copy's changes stay its own.
     grundlag_ = std::move(deres);
     revision_ = revisionNu;
+    kendtTekst_ = fil.tilstand == Fil::Tilstand::Laest && !flyt ? fil.data : QByteArray();
     return note.isEmpty() ? ikkeGemt(Skrivegrund(fejl)) : note + QStringLiteral("\n\n") + ikkeGemt(Skrivegrund(fejl));
   }
   grundlag_ = liste_;
   revision_ = ny;
+  kendtTekst_ = std::move(tekst);
   return note;
 }
 

@@ -102,6 +102,7 @@ class GemtListe {
   Laekliste liste_;
   Laekliste grundlag_;  // the list as the file held it when this copy last read or wrote it
   std::uint64_t revision_ = 0;  // that file's revision
+  QByteArray kendtTekst_;       // and its text, so that an unchanged file is not parsed again
   std::chrono::year_month_day idag_{};  // the day of Indlaes; the calendar's own if later
   std::optional<std::pair<std::size_t, Laekage>> fjernet_;
 };
