@@ -478,6 +478,16 @@ class TestSurveyFile : public QObject {
     QCOMPARE(kept.Tilfoej(Leak("Loft", 1, 1, 1)), QString());  // and then no more notes
   }
 
+  void emptyKeptFileIsDamagedToo() {
+    const QString path = Path("laekliste.laekliste");
+    QVERIFY(Write(path, ""));
+    GemtListe kept(path);
+    const QString read = kept.Indlaes(TestDay());
+    QVERIFY2(read.contains("\n\nFilen er tom.\n\nListen starter tom"), qPrintable(read));
+    QVERIFY(kept.Tilfoej(Leak("Kælder", 35, 40, 4250)).contains("beskadiget"));
+    QCOMPARE(Entries(dir_->path()).size(), 2);
+  }
+
   // ---- two copies of the program on one kept list (here two objects in one process; the
   // store's own tests run two processes)
 
