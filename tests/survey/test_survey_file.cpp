@@ -334,7 +334,9 @@ class TestSurveyFile : public QObject {
     GemtListe kept;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCOMPARE(kept.Sti(), folder + "/laekliste.laekliste");
-    QVERIFY(kept.Sti().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/"));
+#ifndef Q_OS_WIN
+    QVERIFY(kept.Sti().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/"));  // the test's own
+#endif
     QDir(folder).removeRecursively();
     QCOMPARE(kept.Indlaes(TestDay()), QString());  // nothing kept yet: an empty list
     QVERIFY(kept.Liste().raekker.empty());
