@@ -684,10 +684,7 @@ QString GemtListe::Indlaes(std::chrono::year_month_day idag) {
   const Fil fil = LaesFil(sti_);
   if (fil.tilstand == Fil::Tilstand::Mangler) return {};
   QString fejl = fil.fejl;
-  if (fil.tilstand == Fil::Tilstand::Laest && fil.data == kendtTekst_) {
-    // The file as this copy last read or wrote it: nobody else has written since, and there
-    // is nothing to parse.
-  } else if (fil.tilstand == Fil::Tilstand::Laest) {
+  if (fil.tilstand == Fil::Tilstand::Laest) {
     LaesteListe laest = ListeFraTekst(fil.data, idag);
     if (laest.liste) {
       liste_ = grundlag_ = std::move(*laest.liste);
@@ -842,9 +839,9 @@ QString GemtListe::Skriv() {
   std::uint64_t revisionNu = revision_;
   QString note;
   bool flyt = fil.tilstand == Fil::Tilstand::Fejl;
-  if (fil.tilstand == Fil::Tilstand::Laest && fil.data == kendtTekst_) {
-    // The file as this copy last read or wrote it: nobody else has written since, and there
-    // is nothing to parse.
+  if (fil.tilstand == Fil::Tilstand::Laest && !kendtTekst_.isEmpty() && fil.data == kendtTekst_) {
+    // The file as this copy last read or wrote it (a list's text is never empty): nobody
+    // else has written since, and there is nothing to parse.
   } else if (fil.tilstand == Fil::Tilstand::Laest) {
     LaesteListe laest = ListeFraTekst(fil.data, idag);
     if (laest.liste) {

@@ -8,11 +8,17 @@
 //    "raekker": [{"id": "9f3c…" (16 hex digits), "sted": "Kælder, stophane",
 //                 "diameter": 35, "tryk": 40, "pris": 4250,
 //                 "varighed": null | {"dage": 30} | {"start": "2026-11-02"}}, …]}
-// Positions are the scroll bars' own integers (0.1 mm, 0.1 bar, øre per m³). "revision"
-// counts the writes of the kept list. A reader refuses, with a Danish message that says what
-// is wrong, anything else: not JSON, another "format", a newer "version", a value of the
-// wrong type or outside model/survey.h's limits, more rows than kMaksRaekker; nothing of such
-// a file is used.
+// Positions are the scroll bars' own integers (0.1 mm, 0.1 bar, øre per m³); "dage" 0 to
+// kMaksDage, "start" a real date not after today nor more than kMaksDage days back; "sted"
+// and "stedsnavn" at most 200 characters; ids unique and not zero. "revision" counts the
+// writes of the kept list (0 in a saved file; at most 2^53). The writer puts the keys in
+// this order, one row per line, and escapes '"', '\', control characters and U+FEFF. A
+// reader accepts a byte order mark and blanks around the object, and refuses, with a Danish
+// message that says what is wrong ("linje 3, tegn 5: der mangler et komma", "række 2:
+// \"tryk\" skal være et helt tal fra 0 til 100, men er -1"), anything else: not JSON, cut
+// short, another "format", a newer "version", a missing or unknown key, a value of the
+// wrong type or outside the limits, more rows than kMaksRaekker, a file over 32 MB;
+// nothing of such a file is used.
 #pragma once
 
 #include "model/number_text.h"
@@ -67,7 +73,9 @@ QString EksporterCsv(const QString& sti, const Laekliste& liste,
 // this one last read, under a lock file, row by row (by id).
 class GemtListe {
  public:
-  // The kept list's file; `sti` empty means the user's data folder.
+  // The kept list's file; `sti` empty means the user's data folder, which Qt names after the
+  // application's name (QCoreApplication::applicationName, the program file's name unless
+  // main() sets it).
   explicit GemtListe(QString sti = {});
 
   // Reads the file. A missing file is an empty list. A file that cannot be read or is
@@ -79,7 +87,7 @@ class GemtListe {
 
   // One change of the user's (add, edit, remove, undo, a new site name, a list opened):
   // applied to the list at once, then written. A write that fails (a read-only folder, a full
-  // disk, the lock held by another copy for over ten seconds) keeps the change in memory and
+  // disk, the lock held by another copy for over twelve seconds) keeps the change in memory and
   // returns the Danish message; empty on success, except once after a damaged kept file was
   // moved aside ("laekliste.laekliste.beskadiget-<date>"), which the message says. A leak or
   // text outside the model's limits (a start date after today, a place over 200 characters)

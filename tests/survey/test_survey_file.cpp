@@ -334,7 +334,9 @@ class TestSurveyFile : public QObject {
     GemtListe kept;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCOMPARE(kept.Sti(), folder + "/laekliste.laekliste");
-    QVERIFY(kept.Sti().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/"));
+#ifndef Q_OS_WIN
+    QVERIFY(kept.Sti().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/"));  // the test's own
+#endif
     QDir(folder).removeRecursively();
     QCOMPARE(kept.Indlaes(TestDay()), QString());  // nothing kept yet: an empty list
     QVERIFY(kept.Liste().raekker.empty());
@@ -476,6 +478,16 @@ class TestSurveyFile : public QObject {
     QCOMPARE(Entries(dir_->path()),
              (QStringList{"laekliste.laekliste", QFileInfo(aside).fileName(), QFileInfo(aside).fileName() + "-2"}));
     QCOMPARE(kept.Tilfoej(Leak("Loft", 1, 1, 1)), QString());  // and then no more notes
+  }
+
+  void emptyKeptFileIsDamagedToo() {
+    const QString path = Path("laekliste.laekliste");
+    QVERIFY(Write(path, ""));
+    GemtListe kept(path);
+    const QString read = kept.Indlaes(TestDay());
+    QVERIFY2(read.contains("\n\nFilen er tom.\n\nListen starter tom"), qPrintable(read));
+    QVERIFY(kept.Tilfoej(Leak("Kælder", 35, 40, 4250)).contains("beskadiget"));
+    QCOMPARE(Entries(dir_->path()).size(), 2);
   }
 
   // ---- two copies of the program on one kept list (here two objects in one process; the
