@@ -1,6 +1,6 @@
 // Fuzzes the survey file's reader with arbitrary bytes, as a damaged disk, another program
 // or a hostile sender could leave a ".laekliste" file. ListeFraTekst must not crash or hang;
-// a list it accepts must keep every limit the model checks (Kontroller on every row, ids
+// a list it accepts must keep every limit the model checks (LaekagensFejl on every row, ids
 // neither zero nor repeated, a site name within its limit), and come back unchanged, with
 // its revision, from its own text.
 #include "model/survey.h"
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("too long a site name accepted", input);
   std::unordered_set<std::uint64_t> ids;
   for (const vesparo::Laekage& l : liste.raekker) {
-    if (vesparo::Kontroller(l, kIdag) != vesparo::LaekageFejl::Ingen) Fail("a row outside the limits accepted", input);
+    if (vesparo::LaekagensFejl(l, kIdag) != vesparo::LaekageFejl::Ingen) Fail("a row outside the limits accepted", input);
     if (l.id == 0 || !ids.insert(l.id).second) Fail("a zero or repeated id accepted", input);
     // The figures of an accepted row can be calculated (BeregnTab throws on a bad position).
     (void)vesparo::Beregn(l, kIdag);

@@ -49,7 +49,7 @@ std::optional<std::size_t> Tegn(const std::string& s) {
 
 }  // namespace
 
-LaekageFejl Kontroller(const Laekage& l, std::chrono::year_month_day idag) {
+LaekageFejl LaekagensFejl(const Laekage& l, std::chrono::year_month_day idag) {
   if (l.d < 0 || l.d > kMaksDiameter) return LaekageFejl::Diameter;
   if (l.b < 0 || l.b > kMaksTryk) return LaekageFejl::Tryk;
   if (l.p < 0 || l.p > kMaksPris) return LaekageFejl::Pris;

@@ -68,11 +68,11 @@ inline constexpr std::size_t kMaksStedsnavnLaengde = 200;
 // not valid UTF-8, a negative or too large number of days, an invalid start date, or a start
 // date after `idag`.
 enum class LaekageFejl { Ingen, Diameter, Tryk, Pris, Sted, Dage, UgyldigDato, DatoIFremtiden };
-LaekageFejl Kontroller(const Laekage& l, std::chrono::year_month_day idag);
+LaekageFejl LaekagensFejl(const Laekage& l, std::chrono::year_month_day idag);
 
 // The number of days a leak has run on `idag`, or nothing when unknown. A start date counts
 // the calendar days from it to idag (29 days from 1 February to 1 March in a leap year).
-// Call only for a leak that Kontroller accepts.
+// Call only for a leak that LaekagensFejl accepts.
 std::optional<std::int32_t> Dage(const Varighed& v, std::chrono::year_month_day idag);
 
 // One row's figures: the main window's record for its positions, and what it has lost so

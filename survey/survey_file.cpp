@@ -264,7 +264,7 @@ bool LaesRaekke(Laeser& l, const QJsonValue& v, qsizetype nr, std::chrono::year_
     return false;
   }
   // Whatever the checks above let through, the model's own limits decide.
-  const LaekageFejl fejl = Kontroller(ud, idag);
+  const LaekageFejl fejl = LaekagensFejl(ud, idag);
   if (fejl != LaekageFejl::Ingen) return l.Fejl(hvor + QStringLiteral(": ") + LaekageFejlTekst(fejl));
   return true;
 }
@@ -466,13 +466,13 @@ Laekliste Flet(const Laekliste& base, const Laekliste& deres, const Laekliste& m
   return ud;
 }
 
-// A place or a site name the user typed: valid UTF-8 and not too long. Kontroller's check of
+// A place or a site name the user typed: valid UTF-8 and not too long. LaekagensFejl's check of
 // a place is exactly that, and both have the same limit.
 bool GyldigTekst(const std::string& s) {
   static_assert(kMaksStedsnavnLaengde == kMaksStedLaengde);
   Laekage proeve;
   proeve.sted = s;
-  return Kontroller(proeve, IDag()) == LaekageFejl::Ingen;
+  return LaekagensFejl(proeve, IDag()) == LaekageFejl::Ingen;
 }
 
 }  // namespace
@@ -711,7 +711,7 @@ std::uint64_t GemtListe::NytId() const {
 }
 
 QString GemtListe::Tilfoej(Laekage l) {
-  const LaekageFejl fejl = Kontroller(l, std::max(idag_, IDag()));
+  const LaekageFejl fejl = LaekagensFejl(l, std::max(idag_, IDag()));
   if (fejl != LaekageFejl::Ingen) {
     return QStringLiteral("Lækagen kan ikke føjes til listen: %1.").arg(LaekageFejlTekst(fejl));
   }
@@ -756,6 +756,33 @@ QString GemtListe::FortrydFjern() {
 
 bool GemtListe::KanFortryde() const { return fjernet_.has_value(); }
 
+QString GemtListe::SaetVarighed(std::size_t raekke, Varighed varighed) {
+  if (raekke >= liste_.raekker.size()) return {};
+  Laekage ny = liste_.raekker[raekke];
+  ny.varighed = varighed;
+  const LaekageFejl fejl = LaekagensFejl(ny, std::max(idag_, IDag()));
+  if (fejl != LaekageFejl::Ingen) {
+    return QStringLiteral("Varigheden kan ikke ændres: %1.").arg(LaekageFejlTekst(fejl));
+  }
+  liste_.raekker[raekke] = std::move(ny);
+  return Skriv();
+}
+
+QString GemtListe::Omordn(const std::vector<std::size_t>& orden) {
+  const std::size_t n = liste_.raekker.size();
+  if (orden.size() != n) return {};
+  std::vector<bool> set(n, false);
+  for (std::size_t i : orden) {
+    if (i >= n || set[i]) return {};
+    set[i] = true;
+  }
+  std::vector<Laekage> raekker;
+  raekker.reserve(n);
+  for (std::size_t i : orden) raekker.push_back(std::move(liste_.raekker[i]));
+  liste_.raekker = std::move(raekker);
+  return Skriv();
+}
+
 QString GemtListe::SaetStedsnavn(std::string navn) {
   if (!GyldigTekst(navn)) {
     return QStringLiteral("Stedsnavnet kan ikke ændres: det må højst være %1 tegn langt og skal være gyldig tekst.")
@@ -771,7 +798,7 @@ QString GemtListe::Erstat(Laekliste ny) {
   }
   const auto idag = std::max(idag_, IDag());
   for (std::size_t i = 0; i < ny.raekker.size(); ++i) {
-    const LaekageFejl fejl = Kontroller(ny.raekker[i], idag);
+    const LaekageFejl fejl = LaekagensFejl(ny.raekker[i], idag);
     if (fejl != LaekageFejl::Ingen) {
       return QStringLiteral("Listen kan ikke bruges: række %1: %2.").arg(i + 1).arg(LaekageFejlTekst(fejl));
     }

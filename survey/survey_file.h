@@ -38,7 +38,7 @@ inline constexpr int kListeFormatVersion = 1;
 QString ListeFilter();
 inline constexpr const char* kListeEndelse = ".laekliste";
 
-// What Kontroller found wrong with a leak, as a Danish phrase that fits after "række 3: " or
+// What LaekagensFejl found wrong with a leak, as a Danish phrase that fits after "række 3: " or
 // "Lækagen kan ikke føjes til listen: " ("startdatoen ligger efter i dag"); empty for Ingen.
 QString LaekageFejlTekst(LaekageFejl fejl);
 
@@ -98,6 +98,10 @@ class GemtListe {
   QString Fjern(std::size_t raekke);
   QString FortrydFjern();  // the last removal comes back at its place
   bool KanFortryde() const;
+  QString SaetVarighed(std::size_t raekke, Varighed varighed);
+  // The rows in a new order: orden[i] is the row that comes i'th (the sort by cost per
+  // year). Anything but an order of every row once changes nothing.
+  QString Omordn(const std::vector<std::size_t>& orden);
   QString SaetStedsnavn(std::string navn);
   QString Erstat(Laekliste ny);  // "Åbn liste…"
 

@@ -70,7 +70,7 @@ class TestSurvey : public QObject {
     QFETCH(QDate, today);
     QFETCH(int, days);
     const Varighed v = Varighed::Fra(Ymd(start));
-    QCOMPARE(Kontroller(Leak(35, 40, 4250, v), Ymd(today)), LaekageFejl::Ingen);
+    QCOMPARE(LaekagensFejl(Leak(35, 40, 4250, v), Ymd(today)), LaekageFejl::Ingen);
     QCOMPARE(Dage(v, Ymd(today)), std::optional<std::int32_t>(days));
   }
 
@@ -210,15 +210,15 @@ class TestSurvey : public QObject {
     Laekage l = Leak(static_cast<std::int16_t>(d), static_cast<std::int16_t>(b), static_cast<std::int16_t>(p),
                      MakeDuration(kind, days, start));
     l.sted = place.toStdString();
-    QCOMPARE(Kontroller(l, Ymd(QDate(2024, 3, 1))), expected);
+    QCOMPARE(LaekagensFejl(l, Ymd(QDate(2024, 3, 1))), expected);
   }
 
   void kontrollerRefusesAnImpossibleStartDate() {
     Laekage l = Leak(35, 40, 4250, Varighed::Fra(year_month_day{std::chrono::year{2023}, std::chrono::February,
                                                                 std::chrono::day{29}}));
-    QCOMPARE(Kontroller(l, Ymd(QDate(2024, 3, 1))), LaekageFejl::UgyldigDato);
+    QCOMPARE(LaekagensFejl(l, Ymd(QDate(2024, 3, 1))), LaekageFejl::UgyldigDato);
     l.varighed.start = year_month_day{std::chrono::year{2024}, std::chrono::month{13}, std::chrono::day{1}};
-    QCOMPARE(Kontroller(l, Ymd(QDate(2024, 3, 1))), LaekageFejl::UgyldigDato);
+    QCOMPARE(LaekagensFejl(l, Ymd(QDate(2024, 3, 1))), LaekageFejl::UgyldigDato);
   }
 
   // ---- totals

@@ -136,7 +136,7 @@ void frmVesparoMain::ByggKontroller() {
   klient->setObjectName(QStringLiteral("frmVesparoMainKlient"));
   setCentralWidget(klient);
 
-  const class Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
+  const Kontroller k = vesparo::ByggKontroller(klient, kKontroller);
   SaetSkydere(k, kSkydere);
   SaetLinkadresser(k);
   SaetTilgaengeligeNavne(k);
@@ -147,17 +147,17 @@ void frmVesparoMain::ByggKontroller() {
   k["TextKrPerKubik"]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVesparoMain::SaetLinkadresser(const class Kontroller& k) {
+void frmVesparoMain::SaetLinkadresser(const Kontroller& k) {
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL1")->SaetUrl(QStringLiteral("mailto:") + U(kMailAdresse));
   k.Hent<HyperlinkLabel>("VBCLNKHyperLinkWL2")->SaetUrl(U(kWebAdresse));
 }
 
-void frmVesparoMain::SaetTilgaengeligeNavne(const class Kontroller& k) {
+void frmVesparoMain::SaetTilgaengeligeNavne(const Kontroller& k) {
   vesparo::SaetTilgaengeligeNavne(k, kSkyderNavne);
   for (const Felt& f : kFelter) NavngivEfter(k[f.boks], k[f.navnFra]);
 }
 
-void frmVesparoMain::HentKontroller(const class Kontroller& k) {
+void frmVesparoMain::HentKontroller(const Kontroller& k) {
   frameOe_ = k.Hent<QGroupBox>("FrameØ");
   shapeOe_ = k.Hent<CirkelShape>("ShapeØ");
   statusBar1_ = k.Hent<StatusBar>("StatusBar1");

@@ -67,9 +67,9 @@ class frmVesparoMain : public QMainWindow {
  private:
   void ByggMenuer();
   void ByggKontroller();
-  void SaetLinkadresser(const class Kontroller& k);
-  void SaetTilgaengeligeNavne(const class Kontroller& k);
-  void HentKontroller(const class Kontroller& k);
+  void SaetLinkadresser(const Kontroller& k);
+  void SaetTilgaengeligeNavne(const Kontroller& k);
+  void HentKontroller(const Kontroller& k);
   void ForbindSkydere();
   void SaetGendannetStoerrelse();
   void Indlaes();

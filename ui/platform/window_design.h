@@ -170,12 +170,8 @@ class Kontroller {
   QHash<QString, QWidget*> efterNavn_;
 };
 
-// Below, the class is named as "class Kontroller": the model's check of a leak is a
-// function named Kontroller too (model/survey.h), which hides the class's plain name in a
-// file that includes both.
-
 // Creates the controls of `design` in its order inside `klient` and places them.
-class Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
+Kontroller ByggKontroller(QWidget* klient, std::span<const Kontrol> design);
 
 // A scroll bar's range and steps; every bar starts at position 0. trinPrEnhed: how many
 // steps make one of the units the user reads beside the bar (Rullebjaelke::TrinPrEnhed).
@@ -184,7 +180,7 @@ struct Skyder {
   int minimum, maksimum, pil, side;
   int trinPrEnhed = 1;
 };
-void SaetSkydere(const class Kontroller& k, std::span<const Skyder> skydere);
+void SaetSkydere(const Kontroller& k, std::span<const Skyder> skydere);
 
 // Which caption names a control for assistive technology: the label beside a result box,
 // the frame around an input.
@@ -194,11 +190,11 @@ struct Navngivning {
 };
 // Names `kontrol` by the caption of `kilde` (a frame or a label), without a trailing "=".
 void NavngivEfter(QWidget* kontrol, const QWidget* kilde);
-void SaetTilgaengeligeNavne(const class Kontroller& k, std::span<const Navngivning> navne);
+void SaetTilgaengeligeNavne(const Kontroller& k, std::span<const Navngivning> navne);
 
 // Tab follows the tab indexes of the controls that take the focus; a table gives each index
 // once (VESPARO_DESIGNTABEL).
-void SaetTabOrden(const class Kontroller& k, std::span<const Kontrol> design);
+void SaetTabOrden(const Kontroller& k, std::span<const Kontrol> design);
 
 // ---------------------------------------------------------------------------------------
 // The checks of a design table's names. Each returns the first name that is wrong, or an

@@ -134,7 +134,7 @@ class Opsaetning {
   void Beregn() {
     tal_.reserve(r_.liste.raekker.size());
     for (const Laekage& l : r_.liste.raekker) {
-      if (Kontroller(l, idag_) == LaekageFejl::DatoIFremtiden) {
+      if (LaekagensFejl(l, idag_) == LaekageFejl::DatoIFremtiden) {
         Laekage uden = l;
         uden.varighed = Varighed::Ukendt();
         tal_.push_back(vesparo::Beregn(uden, idag_));

@@ -45,7 +45,7 @@ QString FjernSpoergsmaal(int nummer, const QString& sted) {
 frmLaekliste::frmLaekliste(QWidget* owner, LaeklisteModel* model) : QWidget(owner, Qt::Window), model_(model) {
   InitResources();
   SaetVindue(this, "frmLaekliste", QStringLiteral("Lækliste"), QIcon(QStringLiteral(":/main/vesparo.png")));
-  const class Kontroller k = ByggKontroller(this, kKontroller);
+  const Kontroller k = ByggKontroller(this, kKontroller);
   HentKontroller(k);
   tabel_->SaetModel(model_);
   SaetTabOrden(k, kKontroller);
@@ -57,7 +57,7 @@ frmLaekliste::frmLaekliste(QWidget* owner, LaeklisteModel* model) : QWidget(owne
   tabel_->setFocus(Qt::OtherFocusReason);
 }
 
-void frmLaekliste::HentKontroller(const class Kontroller& k) {
+void frmLaekliste::HentKontroller(const Kontroller& k) {
   tabel_ = k.Hent<Tabel>("grdLaekager");
   stedsnavn_ = k.Hent<QLabel>("lblStedsnavn");
   knapper_.sorter = k.Hent<QPushButton>("cmdSorter");

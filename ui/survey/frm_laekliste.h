@@ -45,7 +45,7 @@ class frmLaekliste : public QWidget {
   void FjernAktuel();
 
  private:
-  void HentKontroller(const class Kontroller& k);
+  void HentKontroller(const Kontroller& k);
   void Forbind();
   void Opdater();
   void VisBeskedSenere(const QString& tekst);

@@ -117,13 +117,9 @@ void LaeklisteModel::FortrydFjern() {
 bool LaeklisteModel::KanFortryde() const { return gemt_.KanFortryde(); }
 
 void LaeklisteModel::SorterEfterAarspris() {
-  Laekliste sorteret = gemt_.Liste();
-  sorteret.raekker.clear();
-  for (std::size_t n : EfterAarsprisFaldende(tal_)) sorteret.raekker.push_back(raekker_[n]);
-  if (sorteret.raekker == gemt_.Liste().raekker) return;
-  // The kept list has no order of its own to set; the sorted rows replace its rows.
-  // TODO: a reordering of the kept list's own (GemtListe) that keeps the last removal's undo.
-  Udfoer(gemt_.Erstat(std::move(sorteret)));
+  const std::vector<std::size_t> orden = EfterAarsprisFaldende(tal_);
+  if (std::is_sorted(orden.begin(), orden.end())) return;
+  Udfoer(gemt_.Omordn(orden));
 }
 
 void LaeklisteModel::SaetStedsnavn(const QString& navn) {
@@ -141,11 +137,7 @@ void LaeklisteModel::Vaelg(int raekke) {
 }
 
 void LaeklisteModel::SaetVarighed(int raekke, const Varighed& v) {
-  // The kept list has no change of a duration of its own; the list with the new duration
-  // replaces it. TODO: GemtListe::SaetVarighed, so that the last removal's undo is kept.
-  Laekliste ny = gemt_.Liste();
-  ny.raekker[static_cast<std::size_t>(raekke)].varighed = v;
-  Udfoer(gemt_.Erstat(std::move(ny)));
+  Udfoer(gemt_.SaetVarighed(static_cast<std::size_t>(raekke), v));
 }
 
 QString LaeklisteModel::VarighedTekst(const Varighed& v) {
@@ -270,7 +262,7 @@ bool LaeklisteModel::Rediger(int raekke, int kolonne, const QString& tekst) {
     return false;
   }
   idag_ = vesparo::IDag();
-  if (const LaekageFejl fejl = Kontroller(ny, idag_); fejl != LaekageFejl::Ingen) {
+  if (const LaekageFejl fejl = LaekagensFejl(ny, idag_); fejl != LaekageFejl::Ingen) {
     emit Besked(FejlTekst(fejl, ny, idag_));
     return false;
   }

@@ -43,8 +43,6 @@ QString KeptPath() {
 }
 
 // Until the store writes the kept list, there is no file to check.
-bool StoreWrites() { return !ListeSomTekst(Laekliste{}).isEmpty(); }
-
 Laekliste KeptList() {
   GemtListe kept(KeptPath());
   kept.Indlaes(IDag());
@@ -162,7 +160,6 @@ class TestLaekliste : public QObject {
     QCOMPARE(Table(w)->model()->rowCount(), 4);
     QCOMPARE(Cell(w, 2, KolDiameter), QStringLiteral("100"));
     QCOMPARE(Table(w)->AktuelRaekke(), 2);
-    if (!StoreWrites()) QSKIP("the kept list is not written yet");
     const Laekliste kept = KeptList();
     QCOMPARE(kept.raekker.size(), std::size_t(3));
     QCOMPARE(kept.raekker[0].d, std::int16_t(333));
@@ -211,7 +208,6 @@ class TestLaekliste : public QObject {
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(Column(w, KolSted), (QStringList{"", "Kælder, stophane", ""}));
     QCOMPARE(QApplication::focusWidget(), Table(w));
-    if (!StoreWrites()) QSKIP("the kept list is not written yet");
     QCOMPARE(KeptList().raekker.at(1).sted, std::string("Kælder, stophane"));
   }
 
@@ -277,7 +273,6 @@ class TestLaekliste : public QObject {
     QTRY_COMPARE(Column(w, KolDiameter), (QStringList{"33,3", "10", "5", ""}));
     QCOMPARE(Column(w, KolNr), (QStringList{"1", "2", "3", "I alt"}));
     QCOMPARE(Cell(w, 0, KolKrAar), QStringLiteral("8.925.229,421"));
-    if (!StoreWrites()) QSKIP("the kept list is not written yet");
     QCOMPARE(KeptList().raekker.at(0).d, std::int16_t(333));
   }
 
@@ -345,7 +340,35 @@ class TestLaekliste : public QObject {
     QCOMPARE(Column(w, KolSted), (QStringList{"", "Køkken", "", ""}));
     QCOMPARE(Table(w)->AktuelRaekke(), 1);
     QVERIFY(!Button(w, "cmdFortryd")->isEnabled());
-    if (!StoreWrites()) QSKIP("the kept list is not written yet");
+    QCOMPARE(KeptList().raekker.size(), std::size_t(3));
+  }
+
+  // Sorting and a new duration change the list but are no removal: "Fortryd fjern" still
+  // brings back the row removed before them.
+  void sortAndDurationKeepTheUndoOfTheLastRemoval() {
+    for (Positioner p : {Positioner{50, 50, 1000}, Positioner{333, 77, 1234}, Positioner{100, 20, 800}})
+      AddWithShortcut(p);
+    frmLaekliste* w = OpenList();
+    QVERIFY(w);
+    QTest::keyClick(Table(w), Qt::Key_Down);
+    QTest::keyClick(Table(w), Qt::Key_Down);
+    {
+      test::MessageCatcher ja(QMessageBox::Yes);
+      QTest::keyClick(Table(w), Qt::Key_Delete);
+      QTRY_COMPARE(ja.count(), 1);
+    }
+    QCOMPARE(Column(w, KolDiameter), (QStringList{"5", "33,3", ""}));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(Column(w, KolDiameter), (QStringList{"33,3", "5", ""}));
+    EditWithF2(w, KolVarighed, QStringLiteral("5"));
+    QCOMPARE(Cell(w, Table(w)->AktuelRaekke(), KolVarighed), QStringLiteral("5 dage"));
+    QVERIFY(Button(w, "cmdFortryd")->isEnabled());
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+    QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(Column(w, KolDiameter), (QStringList{"33,3", "5", "10", ""}));
     QCOMPARE(KeptList().raekker.size(), std::size_t(3));
   }
 
