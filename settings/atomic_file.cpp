@@ -1,5 +1,6 @@
 #include "settings/atomic_file.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -144,6 +145,10 @@ std::error_code ErstatFilAtomisk(const QByteArray& stiInd, const QByteArray& dat
   const std::error_code fejl = ErstatMedNy(sti, data, gammel);
   if (!fejl) FjernGamleMidlertidige(sti);
   return fejl;
+}
+
+std::error_code ErstatFilAtomisk(const QString& sti, const QByteArray& data) {
+  return ErstatFilAtomisk(QFile::encodeName(sti), data);
 }
 
 }  // namespace vesparo

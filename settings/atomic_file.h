@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <system_error>
 
@@ -20,6 +21,11 @@ namespace vesparo {
 // the errno of the step that failed: EACCES or EPERM (no permission, a read-only file or
 // folder), EROFS, ENOSPC, EDQUOT or EFBIG (no room), EISDIR (the target is a folder),
 // ENOENT or ENOTDIR (no such folder), and so on. The folder must exist.
+// On Linux sti is the file system's bytes; on Windows the bytes are the path in UTF-8.
 [[nodiscard]] std::error_code ErstatFilAtomisk(const QByteArray& sti, const QByteArray& data);
+// The same for a path as the user and Qt's dialogs name it. Use this one for any path that
+// may hold letters outside ASCII (a folder "Søren", a site "Nørregade"): Qt's 8-bit file
+// names on Windows are in the ANSI code page, which is not what the byte form takes.
+[[nodiscard]] std::error_code ErstatFilAtomisk(const QString& sti, const QByteArray& data);
 
 }  // namespace vesparo

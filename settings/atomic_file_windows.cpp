@@ -68,4 +68,8 @@ std::error_code ErstatFilAtomisk(const QByteArray& stiInd, const QByteArray& dat
   return fejl;
 }
 
+std::error_code ErstatFilAtomisk(const QString& sti, const QByteArray& data) {
+  return ErstatFilAtomisk(sti.toUtf8(), data);
+}
+
 }  // namespace vesparo

@@ -609,7 +609,7 @@ LaesteListe ListeFraTekst(const QByteArray& raa, std::chrono::year_month_day ida
 }
 
 QString GemListe(const QString& sti, const Laekliste& liste) {
-  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti), ListeSomTekst(liste));
+  const std::error_code fejl = ErstatFilAtomisk(sti, ListeSomTekst(liste));
   return fejl ? GemFejl(QStringLiteral("Læklisten kunne ikke gemmes:"), sti, fejl) : QString();
 }
 
@@ -661,7 +661,7 @@ QByteArray ListeSomCsv(const Laekliste& liste, std::chrono::year_month_day idag,
 
 QString EksporterCsv(const QString& sti, const Laekliste& liste, std::chrono::year_month_day idag,
                      const Separators& sep) {
-  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti), ListeSomCsv(liste, idag, sep));
+  const std::error_code fejl = ErstatFilAtomisk(sti, ListeSomCsv(liste, idag, sep));
   return fejl ? GemFejl(QStringLiteral("Listen kunne ikke eksporteres som CSV-fil:"), sti, fejl) : QString();
 }
 
@@ -901,7 +901,7 @@ QString GemtListe::Skriv() {
   }
   const std::uint64_t ny = std::max(revisionNu, revision_) + 1;
   QByteArray tekst = ListeSomTekst(flettet, ny);
-  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti_), tekst);
+  const std::error_code fejl = ErstatFilAtomisk(sti_, tekst);
   liste_ = std::move(flettet);
   if (fejl) {
     // What is on disk now is the base of the next merge; this copy's changes stay its own.

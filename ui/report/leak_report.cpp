@@ -235,7 +235,7 @@ QString GemFejlTekst(const QString& sti, std::error_code fejl) {
 }
 
 QString GemRapport(const QString& sti, const Rapport& r) {
-  const std::error_code fejl = ErstatFilAtomisk(QFile::encodeName(sti), RapportSomPdf(r));
+  const std::error_code fejl = ErstatFilAtomisk(sti, RapportSomPdf(r));
   return fejl ? GemFejlTekst(sti, fejl) : QString();
 }
 
