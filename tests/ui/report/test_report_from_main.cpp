@@ -65,6 +65,24 @@ class TestReportFromMain : public QObject {
     return nullptr;
   }
 
+  // Filer › Gem som PDF…, the file name typed into Qt's save dialog, Gem: the page is
+  // written to sti, with no message on the way.
+  void SaveAsPdfFromFiler(const QString& sti) {
+    test::MessageCatcher beskeder;
+    QAction* gem = nullptr;
+    VESPARO_FIND(gem, Filer(), QStringLiteral("GemSomPdf"));
+    gem->trigger();
+    auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
+    QVERIFY(dialog);
+    QLineEdit* filnavn = nullptr;
+    VESPARO_FIND(filnavn, dialog, QStringLiteral("fileNameEdit"));
+    filnavn->setText(sti);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    QTRY_VERIFY(QFile::exists(sti));
+    QCOMPARE(beskeder.count(), 0);
+  }
+
+
  private slots:
   void initTestCase() {
     qputenv("HOME", QFile::encodeName(hjem_.path()));
@@ -125,20 +143,9 @@ class TestReportFromMain : public QObject {
     }
     QCOMPARE(tekster, forventet);
 
-    test::MessageCatcher beskeder;
-    QMenu* filer = Filer();
-    QAction* gem = nullptr;
-    VESPARO_FIND(gem, filer, QStringLiteral("GemSomPdf"));
-    gem->trigger();
-    auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
-    QVERIFY(dialog);
     const QString sti = hjem_.filePath(QStringLiteral("fra hovedvinduet.pdf"));
-    QLineEdit* filnavn = nullptr;
-    VESPARO_FIND(filnavn, dialog, QStringLiteral("fileNameEdit"));
-    filnavn->setText(sti);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    QTRY_VERIFY(QFile::exists(sti));
-    QCOMPARE(beskeder.count(), 0);
+    SaveAsPdfFromFiler(sti);
+    if (QTest::currentTestFailed()) return;
 
     const QList<test::PdfWord> ord = test::PdfWordBoxes(sti);
     QVERIFY2(!ord.isEmpty(), "pdftotext found no text");
@@ -156,19 +163,9 @@ class TestReportFromMain : public QObject {
     foej->trigger();
     QTRY_COMPARE(GemtListe().Indlaes(IDag()), QString());
 
-    test::MessageCatcher beskeder;
-    QAction* gem = nullptr;
-    VESPARO_FIND(gem, Filer(), QStringLiteral("GemSomPdf"));
-    gem->trigger();
-    auto* dialog = qobject_cast<QFileDialog*>(test::OpenWindow(QString::fromLatin1(kGemPdfObjektnavn)));
-    QVERIFY(dialog);
     const QString sti = hjem_.filePath(QStringLiteral("liste fra hovedvinduet.pdf"));
-    QLineEdit* filnavn = nullptr;
-    VESPARO_FIND(filnavn, dialog, QStringLiteral("fileNameEdit"));
-    filnavn->setText(sti);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    QTRY_VERIFY(QFile::exists(sti));
-    QCOMPARE(beskeder.count(), 0);
+    SaveAsPdfFromFiler(sti);
+    if (QTest::currentTestFailed()) return;
 
     QLineEdit* mAar = nullptr;
     VESPARO_FIND(mAar, hoved_, QStringLiteral("TextMAr"));
