@@ -262,12 +262,40 @@ class Test:
                 self.back_in("%s: close" % how, ["Escape" if window == "frmOm" else "space"], PRESSURE_BOX,
                              MAIN_TITLE)
 
+    def leak_list(self):
+        # Ctrl+T adds the leak as the bars stand; Ctrl+L opens the list on its table.
+        kr_aar = self.program.state()["felter"]["TextKrAr"]
+        self.press("Ctrl+T: add the leak to the list", ["ctrl+t"], limit=1.0)
+        said = self.press("Ctrl+L: the leak list", ["ctrl+l"], lambda u: any("table" in s for s in u))
+        self.check(any(s.startswith("Lækliste ") for s in said) and any("table with 2 rows" in s for s in said),
+                   "Ctrl+L: the list window is read by its title, then its table of one leak and the totals",
+                   said)
+        # A round of Tab goes through the buttons that can be pressed (each read as a button)
+        # and comes back to the table.
+        for n in range(1, 10):
+            said = self.press("Tab %d in the list" % n, ["Tab"], lambda u: bool(u))
+            if any("table with 2 rows" in s for s in said):
+                break
+            self.check(len(said) == 1 and said[0].endswith("push button."),
+                       "Tab %d in the list: a button is read by its caption" % n, said)
+        self.check(any("table with 2 rows" in s for s in said) and n > 3, "Tab: the round ends on the table",
+                   said)
+        # Down to the totals row: its header, then its figures; the yearly cost is the one
+        # leak's, as the main window shows it.
+        said = self.press("Down: the totals row", ["Down"], lambda u: kr_aar + "." in u)
+        self.check(said[:1] == ["I alt."] and kr_aar + "." in said,
+                   "Down: the totals row is read as I alt, with the year's cost %s" % kr_aar, said)
+        said = self.press("Up: the leak's row", ["Up"], lambda u: kr_aar + "." in u)
+        self.check(said[:1] == ["1."] and kr_aar + "." in said,
+                   "Up: the leak's row is read from its number, with its year's cost %s" % kr_aar, said)
+
     def run(self):
         self.start()
         self.tab_round()
         self.scroll_bar_steps()
         self.menu_bar()
         self.information_windows()
+        self.leak_list()
 
 
 def main():
