@@ -410,6 +410,14 @@ class TestLaekliste : public QObject {
 
   // A screen reader hears each cell with its column's header, and the totals row by its
   // row header "I alt"; the table by its name.
+  // The header cells Qt hands out, given to its accessibility cache as the screen reader's
+  // bridge gives every interface it passes on (QAccessible::uniqueId): Qt 6.4 makes them
+  // without keeping them, and the cache is what frees them.
+  static QList<QAccessibleInterface*> Kept(const QList<QAccessibleInterface*>& celler) {
+    for (QAccessibleInterface* c : celler) QAccessible::uniqueId(c);
+    return celler;
+  }
+
   void aScreenReaderHearsTheColumnsAndTheTotals() {
     AddWithShortcut({333, 77, 1234});
     frmLaekliste* w = OpenList();
@@ -424,7 +432,7 @@ class TestLaekliste : public QObject {
     for (int k = 0; k < kAntalKolonner; ++k) {
       QAccessibleInterface* celle = t->cellAt(0, k);
       QVERIFY(celle && celle->tableCellInterface());
-      const QList<QAccessibleInterface*> hoved = celle->tableCellInterface()->columnHeaderCells();
+      const QList<QAccessibleInterface*> hoved = Kept(celle->tableCellInterface()->columnHeaderCells());
       QCOMPARE(hoved.size(), 1);
       overskrifter << hoved[0]->text(QAccessible::Name);
     }
@@ -433,10 +441,10 @@ class TestLaekliste : public QObject {
     QCOMPARE(t->cellAt(0, KolKrAar)->text(QAccessible::Name), QStringLiteral("8.925.229,421"));
     QAccessibleInterface* sum = t->cellAt(1, KolKrAar);
     QCOMPARE(sum->text(QAccessible::Name), QStringLiteral("8.925.229,421"));
-    const QList<QAccessibleInterface*> raekkehoved = sum->tableCellInterface()->rowHeaderCells();
+    const QList<QAccessibleInterface*> raekkehoved = Kept(sum->tableCellInterface()->rowHeaderCells());
     QCOMPARE(raekkehoved.size(), 1);
     QCOMPARE(raekkehoved[0]->text(QAccessible::Name), QStringLiteral("I alt"));
-    QCOMPARE(t->cellAt(0, 0)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+    QCOMPARE(Kept(t->cellAt(0, 0)->tableCellInterface()->rowHeaderCells()).value(0)->text(QAccessible::Name),
              QStringLiteral("1"));
   }
 };
