@@ -265,21 +265,25 @@ class Test:
     def leak_list(self):
         # Ctrl+T adds the leak as the bars stand; Ctrl+L opens the list on its table.
         kr_aar = self.program.state()["felter"]["TextKrAr"]
+
+        def on_table(said):
+            # Orca 43 reads the table's size as the focus comes to it; Orca 48 and later read
+            # the current row, here the one leak's, with its year's cost.
+            return any("table with 2 rows" in s for s in said) or kr_aar + "." in said
+
         self.press("Ctrl+T: add the leak to the list", ["ctrl+t"], limit=1.0)
-        said = self.press("Ctrl+L: the leak list", ["ctrl+l"], lambda u: any("table" in s for s in u))
-        self.check(any(s.startswith("Lækliste ") for s in said) and any("table with 2 rows" in s for s in said),
-                   "Ctrl+L: the list window is read by its title, then its table of one leak and the totals",
-                   said)
+        said = self.press("Ctrl+L: the leak list", ["ctrl+l"], on_table)
+        self.check(any(s.startswith("Lækliste ") for s in said) and on_table(said),
+                   "Ctrl+L: the list window is read by its title, then its table", said)
         # A round of Tab goes through the buttons that can be pressed (each read as a button)
         # and comes back to the table.
         for n in range(1, 10):
             said = self.press("Tab %d in the list" % n, ["Tab"], lambda u: bool(u))
-            if any("table with 2 rows" in s for s in said):
+            if on_table(said):
                 break
-            self.check(len(said) == 1 and said[0].endswith("push button."),
+            self.check(len(said) == 1 and said[0].endswith("button."),
                        "Tab %d in the list: a button is read by its caption" % n, said)
-        self.check(any("table with 2 rows" in s for s in said) and n > 3, "Tab: the round ends on the table",
-                   said)
+        self.check(on_table(said) and n > 3, "Tab: the round ends on the table", said)
         # Down to the totals row: its header, then its figures; the yearly cost is the one
         # leak's, as the main window shows it.
         said = self.press("Down: the totals row", ["Down"], lambda u: kr_aar + "." in u)
