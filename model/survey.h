@@ -85,6 +85,9 @@ struct LaekageTal {
 };
 LaekageTal Beregn(const Laekage& l, std::chrono::year_month_day idag);
 
+// The totals row's name, as the list window, the CSV and the report write it.
+inline constexpr const char* kIAlt = "I alt";
+
 // The totals row: litres per minute, m³ and kr. per year of every row; m³ and kr. so far of
 // the rows whose duration is known (and how many of them there are).
 struct Totaler {

@@ -653,7 +653,7 @@ QByteArray ListeSomCsv(const Laekliste& liste, std::chrono::year_month_day idag,
   const Totaler s = Summer(alle);
   const bool indtil = s.medVarighed > 0;
   CsvLinje(ud,
-           {"I alt", "", "", "", "", tre(s.lMin), tre(s.m3Aar), tre(s.krAar), "",
+           {kIAlt, "", "", "", "", tre(s.lMin), tre(s.m3Aar), tre(s.krAar), "",
             indtil ? tre(s.m3Indtil) : std::string(), indtil ? tre(s.krIndtil) : std::string()},
            skille);
   return ud;

@@ -87,8 +87,6 @@ constexpr const Kolonne& KolonneFor(std::string_view navn) {
   return kKolonner[0];
 }
 
-// The totals row's caption, in the place column.
-inline constexpr const char* kIAltTekst = "I alt";
 // Beneath the table when some rows have no known duration (%1 of %2 rows have one).
 inline constexpr const char* kDelvisIndtilTekst =
     "Tab indtil nu er regnet for de lækager, hvis varighed er kendt: %1 af %2.";

@@ -310,7 +310,7 @@ class Opsaetning {
     for (const Kolonne& k : kKolonner) {
       const std::string_view navn = k.navn;
       QString tekst;
-      if (navn == "Sted") tekst = U(liste::kIAltTekst);
+      if (navn == "Sted") tekst = U(kIAlt);
       if (navn == "LMin") tekst = tre(totaler_.lMin);
       if (navn == "MAar") tekst = tre(totaler_.m3Aar);
       if (navn == "KrAar") tekst = tre(totaler_.krAar);

@@ -1,6 +1,7 @@
 // frmLaekliste's layout: the client area and every control, in twips; the table's columns.
 #pragma once
 
+#include "model/survey.h"
 #include "ui/platform/window_design.h"
 
 namespace vesparo::laekliste {
@@ -28,9 +29,6 @@ inline constexpr Kolonne kKolonner[] = {
     {"kr. indtil nu", 1500},
 };
 static_assert(std::size(kKolonner) == kAntalKolonner);
-
-// The caption of the totals row.
-inline constexpr const char* kIAlt = "I alt";
 
 inline constexpr Kontrol kKontroller[] = {
     {"lblStedsnavn", Art::Etiket, kVindue, "Stedets navn:", 120, 150, 14330, 255, kIngenTab},

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "tests/support/pdf_reader.h"
+#include "ui/report/leak_report.h"
 #include "ui/report/report_layout.h"
+
+#include <QFile>
 
 #include <QLatin1Char>
 #include <QRectF>
@@ -12,6 +15,13 @@
 #include <QStringList>
 
 namespace vesparo::test {
+
+// The report as a PDF file at sti, as the tests read it back; empty when it cannot be written.
+inline QString WritePdf(const QString& sti, const Rapport& r) {
+  QFile f(sti);
+  if (!f.open(QIODevice::WriteOnly) || f.write(RapportSomPdf(r)) < 0) return {};
+  return sti;
+}
 
 inline QRectF ElementRectPt(const rapport::Element& e) { return MmRectPt(e.left, e.top, e.width, e.height); }
 

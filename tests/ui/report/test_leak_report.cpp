@@ -44,13 +44,7 @@ class TestLeakReport : public QObject {
 
   QTemporaryDir mappe_;
 
-  QString Skriv(const QString& navn, const Rapport& r) {
-    const QString sti = mappe_.filePath(navn);
-    QFile f(sti);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(RapportSomPdf(r));
-    return sti;
-  }
+  QString Skriv(const QString& navn, const Rapport& r) { return test::WritePdf(mappe_.filePath(navn), r); }
 
   QStringList Indhold(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

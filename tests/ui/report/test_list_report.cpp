@@ -67,13 +67,7 @@ class TestListReport : public QObject {
 
   QTemporaryDir mappe_;
 
-  QString Skriv(const QString& navn, const Rapport& r) {
-    const QString sti = mappe_.filePath(navn);
-    QFile f(sti);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(RapportSomPdf(r));
-    return sti;
-  }
+  QString Skriv(const QString& navn, const Rapport& r) { return test::WritePdf(mappe_.filePath(navn), r); }
 
   static int Sider(const QString& pdf) { return test::PdfInfo(pdf).value(QStringLiteral("Pages")).toInt(); }
 
