@@ -18,7 +18,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: all configure build compile run test bench screenshots package clean test-sanitize fuzz \
-        windows test-windows test-debian13
+        windows test-windows test-debian13 web web-here web-run test-web test-web-here
 
 all: build
 
@@ -122,6 +122,40 @@ test-windows: windows
 	@qt=$(WINDOWS_QT) && VESPARO_WINDOWS_QT="$$qt" cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test
 	@xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows-test
+
+# Vesparo for the browser: build/web, a folder any static web host serves (docs/web.md). It is
+# built on Debian 13, whose emscripten and Qt source it needs: here on a Debian 13 machine,
+# and on Debian 12 in a Debian 13 root that scripts/web_root keeps for it. The static Qt for
+# WebAssembly is built once from Debian's source into ~/.cache/vesparo (scripts/build_web_qt);
+# a Qt of your own is used instead when VESPARO_WEB_QT names its folder.
+WEB_QT = $${VESPARO_WEB_QT:-$$(scripts/build_web_qt)}
+
+web:
+	@scripts/web_root $(MAKE) web-here
+
+web-here:
+	@scripts/bootstrap web
+	@qt=$(WEB_QT) && EMSDK=$${EMSDK:-$$(scripts/build_web_qt --emsdk)} && \
+	  export VESPARO_WEB_QT="$$qt" EMSDK && cmake --preset web >/dev/null && \
+	  cmake --build --preset web
+	@cd build/web && ls -l index.html vesparo.js vesparo.wasm vesparo.wasm.br vesparo.wasm.gz
+
+# The browser build served on 127.0.0.1 (web/serve) and opened in the user's browser.
+web-run: web
+	@web/serve build/web --port $${PORT:-8080} --open
+
+# The browser build's tests: the model's tests compiled to WebAssembly under Node.js, then the
+# page in Debian's Chromium, headless, driven over its DevTools protocol (tests/web). The
+# client, puppeteer-core, comes from the npm registry at the version tests/web's lock file
+# names; it downloads no browser.
+test-web:
+	@scripts/web_root $(MAKE) test-web-here
+
+test-web-here: web-here
+	@scripts/bootstrap test-web
+	@$(TEST_HOME) && ctest --preset web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@$(TEST_HOME) && node --test --test-concurrency=1 tests/web/
 
 # `make test` as a newcomer on Debian 13 runs it: in a fresh minimal Debian 13 root that
 # this makes (scripts/debian_root, which keeps the base system cached), with only git and

@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace vesparo {
 namespace {
 
@@ -117,6 +121,24 @@ void FjernGamleMidlertidige(const QByteArray& sti) {
   ::closedir(d);
 }
 
+// In a web browser the files live in the page's memory; the user's own folders (the home
+// folder, where the settings and the kept leak list are) are the browser's storage for this
+// site, mounted before the program starts, and a file written there is lost at the next
+// reload unless it is copied into that storage. The copy runs in the background once the
+// current event is done (so a lock file held while writing is gone by then), and takes every
+// file written so far with it.
+void GemIBrowserensLager() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    setTimeout(function() {
+      FS.syncfs(false, function(fejl) {
+        if (fejl) console.error("Vesparo: kunne ikke gemme i browserens lager: " + fejl);
+      });
+    }, 0);
+  });
+#endif
+}
+
 }  // namespace
 
 std::error_code ErstatFilAtomisk(const QByteArray& stiInd, const QByteArray& data) {
@@ -143,7 +165,10 @@ std::error_code ErstatFilAtomisk(const QByteArray& stiInd, const QByteArray& dat
   }
 
   const std::error_code fejl = ErstatMedNy(sti, data, gammel);
-  if (!fejl) FjernGamleMidlertidige(sti);
+  if (!fejl) {
+    FjernGamleMidlertidige(sti);
+    GemIBrowserensLager();
+  }
   return fejl;
 }
 

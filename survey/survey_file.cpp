@@ -619,7 +619,18 @@ QString AabnListe(const QString& sti, std::chrono::year_month_day idag, Laeklist
   const Fil fil = LaesFil(sti);
   if (fil.tilstand == Fil::Tilstand::Mangler) return overskrift + QStringLiteral("Filen findes ikke.") + slut;
   if (fil.tilstand == Fil::Tilstand::Fejl) return overskrift + fil.fejl + slut;
-  LaesteListe laest = ListeFraTekst(fil.data, idag);
+  return AabnListeTekst(sti, fil.data, idag, ud);
+}
+
+QString AabnListeTekst(const QString& navn, const QByteArray& tekst, std::chrono::year_month_day idag,
+                       Laekliste& ud) {
+  const QString overskrift = Overskrift(QStringLiteral("Læklisten kunne ikke åbnes:"), navn);
+  const QString slut = QStringLiteral(" Den liste, der er åben, er uændret.");
+  if (tekst.size() > kMaksFilStoerrelse) {
+    return overskrift + QStringLiteral("Filen er for stor til at være en lækliste (%1 MB).")
+                            .arg(tekst.size() / (1024 * 1024)) + slut;
+  }
+  LaesteListe laest = ListeFraTekst(tekst, idag);
   if (!laest.liste) return overskrift + StortBogstav(laest.fejl) + QStringLiteral(".") + slut;
   ud = std::move(*laest.liste);
   return {};

@@ -57,6 +57,10 @@ LaesteListe ListeFraTekst(const QByteArray& tekst, std::chrono::year_month_day i
 // opening a bad file leaves `ud` as it was.
 QString GemListe(const QString& sti, const Laekliste& liste);
 QString AabnListe(const QString& sti, std::chrono::year_month_day idag, Laekliste& ud);
+// "Åbn liste…" of a file the user has handed over whole (in a web browser, an upload): the
+// same checks and messages as AabnListe, the file named by `navn`.
+QString AabnListeTekst(const QString& navn, const QByteArray& tekst, std::chrono::year_month_day idag,
+                       Laekliste& ud);
 
 // The CSV for spreadsheets: UTF-8 with a byte order mark, a header row, one row per leak, the
 // totals row last. With a decimal comma the fields are separated by semicolons (Danish

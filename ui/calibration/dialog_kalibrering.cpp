@@ -6,6 +6,9 @@
 #include "ui/calibration/calibration_geometry.h"
 #include "ui/calibration/calibration_message.h"
 #include "ui/calibration/dialog_kalibrering_layout.h"
+#ifdef Q_OS_WASM
+#include "ui/platform/browser.h"
+#endif
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/menus.h"
@@ -168,6 +171,11 @@ void DialogKalibrering::KalibrerClick() {
     VisBesked(this, IkkeGemtTekst(KalibreringsFil()), QString(), BeskedIkon::Udraabstegn);
     return;
   }
+#ifdef Q_OS_WASM
+  // What a pixel measures in a browser follows the page's zoom: the main window scales the
+  // hole by the zoom now against the zoom the ruler was held to.
+  HuskZoomVedKalibrering(this);
+#endif
   close();
 }
 

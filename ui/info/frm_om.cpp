@@ -2,8 +2,11 @@
 
 #include "ui/info/frm_om_layout.h"
 #include "ui/info/info_pictures.h"
+#ifndef Q_OS_WASM
 #include "ui/info/system_info_launcher.h"
+#endif
 #include "ui/platform/controls.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/screen.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_design.h"
@@ -16,6 +19,27 @@ namespace vesparo {
 
 using namespace om;
 
+namespace {
+
+#ifdef Q_OS_WASM
+// A web page starts no program on the user's computer, so the button is not offered; a note
+// in its place, in the links' small size, says why, to the eye and to a screen reader.
+void ErstatSysInfoMedNote(QPushButton* sysInfo) {
+  sysInfo->hide();
+  auto* note = new QLabel(QString::fromUtf8(kIngenSysInfoIBrowser), sysInfo->parentWidget());
+  note->setObjectName(QStringLiteral("lblIngenSysInfo"));
+  note->setWordWrap(true);
+  note->setFont(VinduesSkrift(7.8, false));
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // From the button's top down to the window's edge: three lines of the small size fit.
+  const QRect knap = sysInfo->geometry();
+  note->setGeometry(knap.left(), knap.top(), knap.width(), sysInfo->parentWidget()->height() - knap.top());
+  note->show();
+}
+#endif
+
+}  // namespace
+
 frmOm::frmOm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | kKunLukkeboks) {
   // The load step replaces the title.
@@ -25,8 +49,13 @@ frmOm::frmOm(QWidget* owner)
 
   HentKontroller(ByggKontroller(this, kKontroller));
   connect(knapper_.ok, &QPushButton::clicked, this, &QDialog::accept);
+#ifdef Q_OS_WASM
+  setFixedSize(PxSize(kKlientBredde, kKlientHoejde));
+  ErstatSysInfoMedNote(knapper_.sysInfo);
+#else
   connect(knapper_.sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
   setFixedSize(PxSize(kKlientBredde, kKlientHoejde));
+#endif
   CentrerVedFoersteVisning(this);
 
   Indlaes();

@@ -18,13 +18,19 @@ class Kontroller;
 // the licence texts are (Licenser.txt and the folder "licenser" beside Vesparo.exe on
 // Windows, Debian's common licences on Linux).
 inline constexpr const char* kOmQtNotits =
-#ifdef _WIN32
+#if defined(Q_OS_WASM)
+    "Bygget med Qt © The Qt Company Ltd. og andre, under GNU LGPL version 3. Se "
+    "licenser.txt ved programmet på denne side.";
+#elif defined(_WIN32)
     "Bygget med Qt © The Qt Company Ltd. og andre, under GNU LGPL version 3. Se "
     "Licenser.txt ved programmet.";
 #else
     "Bygget med Qt © The Qt Company Ltd. og andre, under GNU LGPL version 3. Se "
     "/usr/share/common-licenses.";
 #endif
+// In a web browser, in the place of the system-information button, which a web page cannot
+// offer: it would have to start a program on the user's computer.
+inline constexpr const char* kIngenSysInfoIBrowser = "Systeminfo kan ikke vises i en browser.";
 inline constexpr const char* kOmOphavsret = "Copyright © 2026 QN VAND ApS";
 inline constexpr const char* kOmBeskrivelse1 =
     "Vesparo er et hjælpeværktøj til at beregne lækagetabet fra vandrør, dels i vandmængde, "

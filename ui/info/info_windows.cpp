@@ -26,7 +26,12 @@ void VisOm(QWidget* owner) {
     return;
   }
   QPointer<frmOm> om = VisDeltInstans<frmOm>([owner] { return new frmOm(owner); });
-  if (om) om->exec();  // returns when the window has closed; it then deletes itself
+  if (!om) return;
+#ifdef Q_OS_WASM
+  om->open();  // a web browser cannot wait inside a call: the window is modal all the same
+#else
+  om->exec();  // returns when the window has closed; it then deletes itself
+#endif
 }
 
 }  // namespace vesparo

@@ -9,6 +9,9 @@
 #include "ui/calibration/calibration_message.h"
 #include "ui/info/info_windows.h"
 #include "ui/main/main_window_layout.h"
+#ifdef Q_OS_WASM
+#include "ui/platform/browser.h"
+#endif
 #include "ui/platform/circle_shape.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/hyperlink_label.h"
@@ -302,7 +305,12 @@ void frmVesparoMain::Beregn() {
     felter_[n]->setText(FormateretTal(r.*kFelter[n].vaerdi, kFelter[n].format, sep));
   }
 
+#ifdef Q_OS_WASM
+  // The page's zoom changes what a pixel measures: the hole keeps its true size at any zoom.
+  const auto diameter = static_cast<float>(CirkelDiameter(d, Kalibrering()) * ZoomRettelse(this));
+#else
   const float diameter = CirkelDiameter(d, Kalibrering());
+#endif
   shapeOe_->SaetWidth(diameter);
   shapeOe_->SaetHeight(diameter);
   // Centred in the frame's outer size, caption band included, in single-precision twips.
@@ -315,6 +323,9 @@ void frmVesparoMain::Beregn() {
 bool frmVesparoMain::event(QEvent* event) {
   const bool resultat = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate) Beregn();
+#ifdef Q_OS_WASM
+  if (event->type() == QEvent::DevicePixelRatioChange) Beregn();
+#endif
   return resultat;
 }
 

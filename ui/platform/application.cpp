@@ -1,6 +1,9 @@
 #include "ui/platform/application.h"
 
 #include "ui/platform/accessibility.h"
+#ifdef Q_OS_WASM
+#include "ui/platform/browser.h"
+#endif
 #include "ui/platform/fonts.h"
 #include "ui/platform/message_box.h"
 
@@ -81,6 +84,9 @@ int VesparoApplication::Koer(const std::function<void()>& start) {
     Rapporter(QString());
     return 1;
   }
+#ifdef Q_OS_WASM
+  BrugBrowserensSkaermlaeser();
+#endif
   return exec();
 }
 

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#if QT_CONFIG(process)
 #include <QProcess>
+#endif
 #include <QStandardPaths>
 
 namespace vesparo {
@@ -14,6 +16,10 @@ const char* const kSkemaer[] = {"http", "https", "mailto"};
 }  // namespace
 
 void AdresseAabner::Registrer() {
+#ifdef Q_OS_WASM
+  // A web browser opens a link in a new tab of its own; there is nothing to start or watch.
+  return;
+#endif
   for (const char* skema : kSkemaer) QDesktopServices::setUrlHandler(QString::fromLatin1(skema), this, "Aabn");
   registreret_ = true;
 }
@@ -35,6 +41,7 @@ void AdresseAabner::Fejl(const QUrl& adresse) {
 }
 
 void AdresseAabner::Aabn(const QUrl& adresse) {
+#if QT_CONFIG(process)
   const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (xdgOpen.isEmpty()) {
     // Qt looks for a browser of its own ($BROWSER, a few well-known ones) and says only
@@ -64,6 +71,9 @@ void AdresseAabner::Aabn(const QUrl& adresse) {
     if (status == QProcess::NormalExit && kode != 0) Fejl(adresse);
   });
   proces->start();
+#else
+  Q_UNUSED(adresse);
+#endif
 }
 
 AdresseAabner::~AdresseAabner() {
@@ -73,6 +83,7 @@ AdresseAabner::~AdresseAabner() {
   // xdg-open may still be waiting for the program it started (a browser started without a
   // desktop environment). Only xdg-open is ended, quietly: the browser is a process of its
   // own and stays open.
+#if QT_CONFIG(process)
   for (QProcess* proces : findChildren<QProcess*>()) {
     proces->disconnect(this);
     if (proces->state() != QProcess::NotRunning) {
@@ -80,6 +91,7 @@ AdresseAabner::~AdresseAabner() {
       proces->waitForFinished(1000);
     }
   }
+#endif
 }
 
 }  // namespace vesparo

@@ -100,6 +100,18 @@ struct Kontrol {
   std::span<const Kolonne> kolonner = {};    // MedKolonner: tables
   const char* sumtekst = "";                 // MedSumtekst: tables
 
+  // One field set, the rest as they are. It stands before the helpers that use it: clang
+  // (the browser build's compiler) finds a member template used in a constant expression
+  // only when its definition comes first in the class.
+ private:
+  template <class T, class V>
+  constexpr Kontrol Med(T Kontrol::*felt, V v) const {
+    Kontrol k = *this;
+    k.*felt = v;
+    return k;
+  }
+
+ public:
   // The member's index in an indexed group of controls (see IndekseretNavn).
   constexpr Kontrol MedIndeks(int v) const { return Med(&Kontrol::indeks, v); }
   // The picture's resource file.
@@ -127,13 +139,6 @@ struct Kontrol {
   // The caption of a table's totals row, in its first column and as its row header.
   constexpr Kontrol MedSumtekst(const char* v) const { return Med(&Kontrol::sumtekst, v); }
 
- private:
-  template <class T, class V>
-  constexpr Kontrol Med(T Kontrol::*felt, V v) const {
-    Kontrol k = *this;
-    k.*felt = v;
-    return k;
-  }
 };
 
 // Member `indeks` of the line group `gruppe`: from (x1, y) to (x2, y) on the window. Its

@@ -1,6 +1,9 @@
 #include "ui/report/report_dialogs.h"
 
 #include "ui/platform/message_box.h"
+#ifdef Q_OS_WASM
+#include "ui/platform/browser.h"
+#endif
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -49,6 +52,14 @@ QString IngenPrinterTekst() {
       "som PDF\u2026 i hovedvinduet.");
 }
 
+#ifdef Q_OS_WASM
+// A web page has no printer of its own: the same PDF as "Gem som PDF…" opens in a new tab,
+// and the browser's PDF viewer prints it with the user's own print dialog.
+QPrintPreviewDialog* AabnUdskrivning(QWidget*, const Rapport& rapport) {
+  AabnPdfIFane(RapportSomPdf(rapport));
+  return nullptr;
+}
+#else
 QPrintPreviewDialog* AabnUdskrivning(QWidget* ejer, const Rapport& rapport) {
   // The printer lives as long as the dialog: the preview and Qt's print dialog both use it.
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -68,12 +79,21 @@ QPrintPreviewDialog* AabnUdskrivning(QWidget* ejer, const Rapport& rapport) {
   dialog->open();
   return dialog;
 }
+#endif
 
 QString DokumentMappe() {
   const QString dokumenter = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return !dokumenter.isEmpty() && QDir(dokumenter).exists() ? dokumenter : QDir::homePath();
 }
 
+#ifdef Q_OS_WASM
+// A web page writes no file of the user's: the page is offered as a download, under the name
+// the save dialog would suggest, and the browser saves it where the user keeps downloads.
+QFileDialog* AabnGemSomPdf(QWidget*, const Rapport& rapport) {
+  TilbydDownload(RapportSomPdf(rapport), ForeslaaetFilnavn(rapport.udskrevet.date()));
+  return nullptr;
+}
+#else
 QFileDialog* AabnGemSomPdf(QWidget* ejer, const Rapport& rapport) {
   auto* dialog = new QFileDialog(ejer, QStringLiteral("Gem som PDF"));
   dialog->setObjectName(QString::fromLatin1(kGemPdfObjektnavn));
@@ -99,5 +119,6 @@ QFileDialog* AabnGemSomPdf(QWidget* ejer, const Rapport& rapport) {
   dialog->open();
   return dialog;
 }
+#endif
 
 }  // namespace vesparo

@@ -2,7 +2,9 @@
 // Qt's save dialog for a PDF. Both are window-modal to their owner and open without a
 // modal loop of their own: the call returns at once, so a menu entry pressed through the
 // accessibility bus answers at once too. Each dialog deletes itself when it closes;
-// cancelling either changes nothing.
+// cancelling either changes nothing. In a web browser there is no dialog (both return
+// null): printing opens the report's PDF in a new tab for the browser's own print dialog,
+// and saving offers the PDF as a download.
 #pragma once
 
 #include "ui/report/leak_report.h"

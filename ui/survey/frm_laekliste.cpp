@@ -3,6 +3,9 @@
 #include "resources/resources.h"
 #include "survey/survey_file.h"
 #include "ui/platform/controls.h"
+#ifdef Q_OS_WASM
+#include "ui/platform/browser.h"
+#endif
 #include "ui/platform/message_box.h"
 #include "ui/platform/regional_settings.h"
 #include "ui/platform/screen.h"
@@ -19,6 +22,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -27,6 +31,7 @@ namespace vesparo {
 
 using namespace laekliste;
 
+#ifndef Q_OS_WASM
 namespace {
 
 // The user's documents folder, or the home folder when there is none.
@@ -36,6 +41,7 @@ QString Dokumenter() {
 }
 
 }  // namespace
+#endif
 
 QString FjernSpoergsmaal(int nummer, const QString& sted) {
   return sted.isEmpty() ? QStringLiteral("Fjern lækage nr. %1 fra listen?").arg(nummer)
@@ -120,12 +126,52 @@ void frmLaekliste::FjernAktuel() {
   const int raekke = tabel_->AktuelRaekke();
   if (raekke < 0 || raekke >= model_->Raekker()) return;
   const QString sted = QString::fromStdString(model_->Liste().raekker[static_cast<std::size_t>(raekke)].sted);
-  if (!SpoergJaNej(this, FjernSpoergsmaal(raekke + 1, sted), QStringLiteral("Fjern lækage"))) return;
-  model_->Fjern(raekke);
-  // The row that took its place is the current one; after the last row, the one before.
-  tabel_->SaetAktuelRaekke(std::min(raekke, std::max(0, model_->Raekker() - 1)));
+  SpoergJaNej(this, FjernSpoergsmaal(raekke + 1, sted), QStringLiteral("Fjern lækage"), [this, raekke] {
+    // In a browser the answer comes later: the row must still be the one asked about.
+    if (raekke >= model_->Raekker()) return;
+    model_->Fjern(raekke);
+    // The row that took its place is the current one; after the last row, the one before.
+    tabel_->SaetAktuelRaekke(std::min(raekke, std::max(0, model_->Raekker() - 1)));
+  });
 }
 
+#ifdef Q_OS_WASM
+// In a web browser the user's files come and go through the browser: a list or a CSV is
+// offered as a download under the name the save dialog would suggest, and a list is opened
+// from a file the user uploads. There is no dialog of ours, so each returns null.
+namespace {
+QString ForeslaaetNavn(const QString& endelse) {
+  return QStringLiteral("Lækliste %1.%2").arg(QDate::currentDate().toString(Qt::ISODate), endelse);
+}
+}  // namespace
+
+QFileDialog* frmLaekliste::GemSom() {
+  TilbydDownload(ListeSomTekst(model_->Liste()), ForeslaaetNavn(QStringLiteral("laekliste")));
+  return nullptr;
+}
+
+QFileDialog* frmLaekliste::Aabn() {
+  QPointer<frmLaekliste> self(this);
+  VaelgFilAtAabne(ListeFilter(), [self](const QString& navn, const QByteArray& indhold) {
+    if (!self) return;
+    Laekliste ny;
+    if (const QString fejl = AabnListeTekst(navn, indhold, self->model_->IDag(), ny); !fejl.isEmpty()) {
+      // Nothing of the file is used; the list stays as it was.
+      self->VisBeskedSenere(fejl);
+      return;
+    }
+    self->model_->Erstat(std::move(ny));
+    self->tabel_->SaetAktuelRaekke(0);
+  });
+  return nullptr;
+}
+
+QFileDialog* frmLaekliste::Eksporter() {
+  TilbydDownload(ListeSomCsv(model_->Liste(), model_->IDag(), SystemetsSeparatorer()),
+                 ForeslaaetNavn(QStringLiteral("csv")));
+  return nullptr;
+}
+#else
 QFileDialog* frmLaekliste::NyFildialog(const QString& titel, bool gem, const QString& filter,
                                        const QString& endelse) {
   auto* dialog = new QFileDialog(this, titel);
@@ -193,6 +239,7 @@ QFileDialog* frmLaekliste::Eksporter() {
   dialog->open();
   return dialog;
 }
+#endif
 
 QInputDialog* frmLaekliste::SpoergOmStedsnavn() {
   auto* dialog = new QInputDialog(this);

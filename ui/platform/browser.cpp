@@ -1,0 +1,65 @@
+#include "ui/platform/browser.h"
+
+#include <QFileDialog>
+#include <QSettings>
+#include <QWidget>
+
+#include <emscripten.h>
+
+#include <cmath>
+
+namespace vesparo {
+
+namespace {
+
+// The browser's own storage for this site (Qt keeps QSettings there in a browser): the zoom is
+// a matter of this browser, not of the calibration value the settings file shares with the
+// desktop program.
+QSettings BrowserIndstillinger() { return QSettings(QStringLiteral("Vesparo"), QStringLiteral("Vesparo")); }
+constexpr char kZoomNoegle[] = "Browser/KalibreringensZoom";
+
+}  // namespace
+
+void TilbydDownload(const QByteArray& data, const QString& filnavn) {
+  QFileDialog::saveFileContent(data, filnavn);
+}
+
+void AabnPdfIFane(const QByteArray& pdf) {
+  // A blob address lives as long as the page; the tab keeps its own copy once loaded.
+  EM_ASM(
+      {
+        const bytes = HEAPU8.slice($0, $0 + $1);
+        const adresse = URL.createObjectURL(new Blob([bytes], {type : "application/pdf"}));
+        if (!window.open(adresse, "_blank")) {
+          // A browser that blocks the new tab still gets the page, as a download.
+          const a = document.createElement("a");
+          a.href = adresse;
+          a.download = "Vesparo-rapport.pdf";
+          a.click();
+        }
+      },
+      pdf.constData(), pdf.size());
+}
+
+void VaelgFilAtAabne(const QString& filter,
+                     std::function<void(const QString& navn, const QByteArray& indhold)> fik) {
+  QFileDialog::getOpenFileContent(filter, [fik](const QString& navn, const QByteArray& indhold) {
+    if (!navn.isEmpty()) fik(navn, indhold);
+  });
+}
+
+void HuskZoomVedKalibrering(const QWidget* vindue) {
+  QSettings s = BrowserIndstillinger();
+  s.setValue(QLatin1String(kZoomNoegle), vindue->devicePixelRatioF());
+  s.sync();
+}
+
+double ZoomRettelse(const QWidget* vindue) {
+  bool ok = false;
+  const double daengang = BrowserIndstillinger().value(QLatin1String(kZoomNoegle)).toDouble(&ok);
+  const double nu = vindue->devicePixelRatioF();
+  if (!ok || !(daengang > 0.0) || !std::isfinite(daengang) || !(nu > 0.0)) return 1.0;
+  return daengang / nu;
+}
+
+}  // namespace vesparo

@@ -1,0 +1,152 @@
+// The browser's accessibility tree for the program's controls. Qt for WebAssembly mirrors each
+// control as an element of the page (a button, an input, a div with an ARIA role) under the
+// window it belongs to, but it gives a text box no name and no value, a scroll bar no name
+// and only the value it had when it appeared, and a label its text as raw HTML. A screen
+// reader in the browser would hear "edit text" and "scroll bar" with nothing more. Here every
+// accessibility event Qt raises goes first to Qt's mirror, as before, and then its element is
+// given what the desktop's screen reader reads: the control's name as aria-label, a text
+// box's text as its value, a scroll bar's position and range.
+#include "ui/platform/browser.h"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace vesparo {
+
+namespace {
+
+using emscripten::val;
+
+// The element's id, by the rule Qt's mirror names its elements with: the object names from
+// the window down to the control, joined by dots (a class name for an object without one).
+QString ElementId(QAccessibleInterface* iface) {
+  QString id = iface->text(QAccessible::Identifier);
+  if (!id.isEmpty()) return id;
+  for (QAccessibleInterface* i = iface; i; i = i->parent()) {
+    if (!id.isEmpty()) id.prepend(QLatin1Char('.'));
+    if (QObject* o = i->object()) {
+      id.prepend(o->objectName().isEmpty() ? QString::fromUtf8(o->metaObject()->className()) : o->objectName());
+    }
+  }
+  return id;
+}
+
+// Qt draws the windows inside a shadow root of its own (open), which a document-wide search
+// does not enter: the mirror's elements are found there.
+val Rod() {
+  val vaert = val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+  if (vaert.isNull() || vaert.isUndefined()) return val::global("document");
+  val rod = vaert["shadowRoot"];
+  return rod.isNull() || rod.isUndefined() ? val::global("document") : rod;
+}
+
+void SaetAttribut(val& element, const char* navn, const QString& vaerdi) {
+  if (vaerdi.isEmpty()) {
+    element.call<void>("removeAttribute", std::string(navn));
+  } else {
+    element.call<void>("setAttribute", std::string(navn), vaerdi.toStdString());
+  }
+}
+
+void Spejl(QAccessibleInterface* iface) {
+  if (!iface || !iface->isValid()) return;
+  val element = Rod().call<val>("getElementById", ElementId(iface).toStdString());
+  if (element.isNull() || element.isUndefined()) return;
+
+  SaetAttribut(element, "aria-label", iface->text(QAccessible::Name));
+  SaetAttribut(element, "aria-description", iface->text(QAccessible::Description));
+  switch (iface->role()) {
+    case QAccessible::EditableText: {
+      element.set("value", iface->text(QAccessible::Value).toStdString());
+      element.set("readOnly", bool(iface->state().readOnly));
+      break;
+    }
+    case QAccessible::ScrollBar:
+    case QAccessible::Slider: {
+      if (QAccessibleValueInterface* v = iface->valueInterface()) {
+        SaetAttribut(element, "aria-valuenow", v->currentValue().toString());
+        SaetAttribut(element, "aria-valuemin", v->minimumValue().toString());
+        SaetAttribut(element, "aria-valuemax", v->maximumValue().toString());
+        element.call<void>("setAttribute", std::string("aria-orientation"), std::string("horizontal"));
+      }
+      break;
+    }
+    case QAccessible::StaticText: {
+      // Qt writes the label's text as HTML; a label's text is plain text here.
+      element.set("textContent", iface->text(QAccessible::Name).toStdString());
+      break;
+    }
+    default:
+      break;
+  }
+  const bool slaaetFra = iface->state().disabled;
+  element.call<void>(slaaetFra ? "setAttribute" : "removeAttribute", std::string("aria-disabled"),
+                     std::string("true"));
+}
+
+void Haandter(QAccessibleEvent* event) {
+  // Qt's own mirror first: it makes the element that is then completed here.
+  if (QAccessible::isActive()) {
+    if (QPlatformAccessibility* qt = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+      qt->notifyAccessibilityUpdate(event);
+    }
+  }
+  switch (event->type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::Focus:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+      if (QAccessible::isActive()) Spejl(event->accessibleInterface());
+      break;
+    default:
+      break;
+  }
+}
+
+// The whole tree under a control, once the mirror is switched on: Qt builds its elements then.
+void SpejlAlt(QAccessibleInterface* iface) {
+  if (!iface) return;
+  Spejl(iface);
+  for (int i = 0; i < iface->childCount(); ++i) SpejlAlt(iface->child(i));
+}
+
+}  // namespace
+
+void BrugBrowserensSkaermlaeser() {
+  QAccessible::installUpdateHandler(&Haandter);
+  // Qt mirrors nothing until its hidden switch button ("Enable Screen Reader", in English, the
+  // first Tab stop of the page) is pressed. A screen reader then finds the same names, roles
+  // and values as on the desktop, so the program presses it for every user, once its first
+  // window is on the page.
+  QTimer::singleShot(0, [] {
+    val knapper = Rod().call<val>("querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
+    const int antal = knapper["length"].as<int>();
+    for (int i = 0; i < antal; ++i) knapper[i].call<void>("click");
+    // The switch builds the mirror but leaves Qt's accessibility marked inactive, and a text
+    // box then reports no change of its text: the mirror would keep the figures of the start.
+    if (QPlatformAccessibility* qt = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+      qt->setActive(true);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) SpejlAlt(QAccessible::queryAccessibleInterface(w));
+    }
+  });
+}
+
+}  // namespace vesparo
