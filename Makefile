@@ -155,7 +155,7 @@ test-web-here: web-here
 	@scripts/bootstrap test-web
 	@$(TEST_HOME) && ctest --preset web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	@$(TEST_HOME) && node --test --test-concurrency=1 tests/web/
+	@$(TEST_HOME) && node --test --test-concurrency=1 --test-timeout=180000 tests/web/
 
 # `make test` as a newcomer on Debian 13 runs it: in a fresh minimal Debian 13 root that
 # this makes (scripts/debian_root, which keeps the base system cached), with only git and

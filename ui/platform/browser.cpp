@@ -21,11 +21,24 @@ constexpr char kZoomNoegle[] = "Browser/KalibreringensZoom";
 }  // namespace
 
 void TilbydDownload(const QByteArray& data, const QString& filnavn) {
-  QFileDialog::saveFileContent(data, filnavn);
+  // A download as any web page offers one, in every browser. (Qt's saveFileContent asks
+  // Chromium for its save-file picker instead, which a page may only open on a click.)
+  const QByteArray navn = filnavn.toUtf8();
+  EM_ASM(
+      {
+        const bytes = HEAPU8.slice($0, $0 + $1);
+        const a = document.createElement("a");
+        a.href = URL.createObjectURL(new Blob([bytes], {type : UTF8ToString($4)}));
+        a.download = UTF8ToString($2, $3);
+        a.click();
+        // The browser has read the blob once the click is handled; its address may go.
+        setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+      },
+      data.constData(), data.size(), navn.constData(), navn.size(), "application/octet-stream");
 }
 
 void AabnPdfIFane(const QByteArray& pdf) {
-  // A blob address lives as long as the page; the tab keeps its own copy once loaded.
+  // The tab's address lives as long as this page, so that the tab can be reloaded.
   EM_ASM(
       {
         const bytes = HEAPU8.slice($0, $0 + $1);
@@ -34,11 +47,11 @@ void AabnPdfIFane(const QByteArray& pdf) {
           // A browser that blocks the new tab still gets the page, as a download.
           const a = document.createElement("a");
           a.href = adresse;
-          a.download = "Vesparo-rapport.pdf";
+          a.download = UTF8ToString($2);
           a.click();
         }
       },
-      pdf.constData(), pdf.size());
+      pdf.constData(), pdf.size(), "Vesparo-rapport.pdf");
 }
 
 void VaelgFilAtAabne(const QString& filter,
