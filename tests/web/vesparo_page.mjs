@@ -56,9 +56,9 @@ export async function startBrowser({ language = 'da-DK' } = {}) {
 // A page in a browser context of its own (its own storage, so a test starts with none kept),
 // with every console error and uncaught exception collected, and a watch on the first frame:
 // the moment the first of the program's canvases holds a drawn pixel.
-export async function openVesparo(browser, address, { context } = {}) {
+export async function openVesparo(browser, address, { context, page: given } = {}) {
   const ctx = context || await browser.createBrowserContext();
-  const page = await ctx.newPage();
+  const page = given || await ctx.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -61,8 +61,12 @@ void SaetAttribut(val& element, const char* navn, const QString& vaerdi) {
 
 void Spejl(QAccessibleInterface* iface) {
   if (!iface || !iface->isValid()) return;
-  val element = Rod().call<val>("getElementById", ElementId(iface).toStdString());
-  if (element.isNull() || element.isUndefined()) return;
+  // Only an element whose id is its own: controls without object names (a message box's
+  // buttons, the status bar's panels) share theirs, and Qt's mirror is left as it made them.
+  val elementer = Rod().call<val>(
+      "querySelectorAll", "#" + val::global("CSS").call<std::string>("escape", ElementId(iface).toStdString()));
+  if (elementer["length"].as<int>() != 1) return;
+  val element = elementer[0];
 
   SaetAttribut(element, "aria-label", iface->text(QAccessible::Name));
   SaetAttribut(element, "aria-description", iface->text(QAccessible::Description));
@@ -83,19 +87,36 @@ void Spejl(QAccessibleInterface* iface) {
       break;
     }
     case QAccessible::StaticText: {
-      // Qt writes the label's text as HTML; a label's text is plain text here.
+      // Qt mirrors a label as a read-only text area, which a screen reader announces as an
+      // edit field; a label is text to be read, and its text is plain text, not HTML.
+      element.call<void>("setAttribute", std::string("role"), std::string("paragraph"));
       element.set("textContent", iface->text(QAccessible::Name).toStdString());
       break;
     }
     default:
       break;
   }
+  // A control the program hides (the About window's system-information button in the
+  // browser) is not in the tree; Qt's mirror leaves it there when it was hidden before its
+  // window was first shown.
+  element.set("hidden", bool(iface->state().invisible));
   const bool slaaetFra = iface->state().disabled;
   element.call<void>(slaaetFra ? "setAttribute" : "removeAttribute", std::string("aria-disabled"),
                      std::string("true"));
 }
 
+// A control that is being built gets its object name after its text: an element Qt's mirror
+// made for it then would carry an id without the name, the same as every other unnamed
+// control of its class. Until the control is first shown, its events wait; showing it makes
+// the element, with its name, its text and its place.
+bool UnderOpbygning(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::ObjectShow) return false;
+  auto* w = qobject_cast<QWidget*>(event->object());
+  return w && !w->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 void Haandter(QAccessibleEvent* event) {
+  if (UnderOpbygning(event)) return;
   // Qt's own mirror first: it makes the element that is then completed here.
   if (QAccessible::isActive()) {
     if (QPlatformAccessibility* qt = QGuiApplicationPrivate::platformIntegration()->accessibility()) {

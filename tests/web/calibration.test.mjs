@@ -1,0 +1,83 @@
+// The calibration in the browser: kept in the browser's storage for the site through the
+// same settings store as on the desktop, so that it survives a reload; and the hole follows
+// the page's zoom, so that it keeps its true size.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { openVesparo, press, startBrowser, startServer, waitForMainWindow } from './vesparo_page.mjs';
+
+let server;
+let chromium;
+before(async () => {
+  server = await startServer();
+  chromium = await startBrowser();
+});
+after(async () => {
+  await chromium?.close();
+  server?.stop();
+});
+
+async function openCalibration(page) {
+  await press(page, 'F10');
+  await press(page, 'ArrowUp');
+  await press(page, 'ArrowRight');
+  await press(page, 'Enter');
+  await page.waitForFunction(() => {
+    const root = document.getElementById('qt-shadow-container').shadowRoot;
+    return [...root.querySelectorAll('[role=scrollbar]')].some((b) => b.id.endsWith('.HScrollKalibreringW') && !b.hidden);
+  }, { timeout: 10000 });
+}
+
+function calibrationPosition(page) {
+  return page.evaluate(() => {
+    const root = document.getElementById('qt-shadow-container').shadowRoot;
+    const bar = [...root.querySelectorAll('[role=scrollbar]')].find((b) => b.id.endsWith('.HScrollKalibreringW'));
+    return Number(bar.getAttribute('aria-valuenow'));
+  });
+}
+
+// The files the program keeps, as the browser's database holds them for the site.
+function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/home/web_user');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.map(String));
+      keys.onerror = () => reject(keys.error);
+    };
+  }));
+}
+
+test('calibration: Kalibrer stores the position in the browser, and a reload finds it there', async () => {
+  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  try {
+    await openCalibration(page);
+    const start = await calibrationPosition(page);
+    assert.equal(start, 1000, 'nothing is stored yet: the standard 1000 twips for 100 mm');
+    // An arrow moves the calibration by 10 twips.
+    await press(page, 'ArrowRight', 7);
+    assert.equal(await calibrationPosition(page), 1070);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('k');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(async () => {
+      const root = document.getElementById('qt-shadow-container').shadowRoot;
+      return ![...root.querySelectorAll('[role=scrollbar]')].some((b) => b.id.endsWith('.HScrollKalibreringW') && !b.hidden);
+    }, { timeout: 10000 });
+    // The write reaches the browser's database in the background, just after.
+    const settings = '/home/web_user/.config/Vesparo/Vesparo.ini';
+    for (let i = 0; i < 50 && !(await storedFiles(page)).includes(settings); ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.ok((await storedFiles(page)).includes(settings), 'the settings file is in the browser\'s storage');
+
+    await page.reload({ waitUntil: 'load' });
+    await waitForMainWindow(page);
+    await openCalibration(page);
+    assert.equal(await calibrationPosition(page), 1070);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
