@@ -157,12 +157,12 @@ test-web-here: web-here
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	@$(TEST_HOME) && node --test --test-concurrency=1 --test-timeout=180000 tests/web/
 
-# `make test` as a newcomer on Debian 13 runs it: in a fresh minimal Debian 13 root that
-# this makes (scripts/debian_root, which keeps the base system cached), with only git and
-# make installed, on a clone of this checkout's HEAD commit.
+# `make test` and `make test-web` as a newcomer on Debian 13 runs them: in a fresh minimal
+# Debian 13 root that this makes (scripts/debian_root, which keeps the base system cached),
+# with only git and make installed, on a clone of this checkout's HEAD commit.
 test-debian13:
 	@scripts/bootstrap debian-root
-	@scripts/test_in_debian trixie test
+	@scripts/test_in_debian trixie test test-web
 
 clean:
 	rm -rf build

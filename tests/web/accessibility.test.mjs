@@ -50,7 +50,8 @@ test('accessibility: the main window\'s scroll bars and figures have their names
     // A step of the scroll bar changes its value and the figures a screen reader reads.
     await press(page, 'ArrowRight');
     const after = await accessibilityTree(page);
-    assert.equal(String(node(after, 'scrollbar', 'Angiv lækagehullets diameter i mm').value), '5.1');
+    // Chromium keeps a range's value in single precision.
+    assert.equal(node(after, 'scrollbar', 'Angiv lækagehullets diameter i mm').value, Math.fround(5.1));
     assert.equal(node(after, 'textbox', 'Kr./År').value, modelFigures([[51, 50, 1000]])[0].TextKrAr);
     assert.deepEqual(errors, []);
   } finally {

@@ -11,7 +11,9 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
@@ -21,6 +23,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 
 namespace vesparo {
 
@@ -79,9 +82,12 @@ void Spejl(QAccessibleInterface* iface) {
     case QAccessible::ScrollBar:
     case QAccessible::Slider: {
       if (QAccessibleValueInterface* v = iface->valueInterface()) {
-        SaetAttribut(element, "aria-valuenow", v->currentValue().toString());
-        SaetAttribut(element, "aria-valuemin", v->minimumValue().toString());
-        SaetAttribut(element, "aria-valuemax", v->maximumValue().toString());
+        // The positions are in the box's unit, as single-precision numbers: 5.1 is read as
+        // 5.1, not as the float's 5.099999904632568.
+        auto tal = [](const QVariant& x) { return QString::number(x.toDouble(), 'g', 7); };
+        SaetAttribut(element, "aria-valuenow", tal(v->currentValue()));
+        SaetAttribut(element, "aria-valuemin", tal(v->minimumValue()));
+        SaetAttribut(element, "aria-valuemax", tal(v->maximumValue()));
         element.call<void>("setAttribute", std::string("aria-orientation"), std::string("horizontal"));
       }
       break;
@@ -105,14 +111,38 @@ void Spejl(QAccessibleInterface* iface) {
                      std::string("true"));
 }
 
-// A control that is being built gets its object name after its text: an element Qt's mirror
-// made for it then would carry an id without the name, the same as every other unnamed
-// control of its class. Until the control is first shown, its events wait; showing it makes
-// the element, with its name, its text and its place.
+// A control that is being built gets its object name just after its text: an element Qt's
+// mirror made for it then would carry an id without the name, the same as every other
+// unnamed control of its class. Events of a control that has no name yet and is not shown
+// wait; showing it makes the element, with its name, its text and its place.
 bool UnderOpbygning(QAccessibleEvent* event) {
   if (event->type() == QAccessible::ObjectShow) return false;
   auto* w = qobject_cast<QWidget*>(event->object());
-  return w && !w->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  return w && !w->isWindow() && w->objectName().isEmpty() && !w->isVisible();
+}
+
+// The controls whose elements are to be completed, once the current event is handled: a
+// recalculation changes sixteen boxes, each with two or three events, and each box's
+// element is written once, after the last of them.
+QList<QPointer<QObject>>& Ventende() {
+  static QList<QPointer<QObject>> ventende;
+  return ventende;
+}
+
+void SpejlVentende() {
+  const QList<QPointer<QObject>> ventende = std::exchange(Ventende(), {});
+  for (const QPointer<QObject>& o : ventende) {
+    if (o) Spejl(QAccessible::queryAccessibleInterface(o));
+  }
+}
+
+void SpejlSenere(QAccessibleInterface* iface) {
+  QObject* o = iface ? iface->object() : nullptr;
+  // A part of a control without an object of its own (a status bar's panel) shares its
+  // control's element, which Qt's mirror keeps.
+  if (!o || QAccessible::queryAccessibleInterface(o) != iface) return;
+  if (Ventende().isEmpty()) QTimer::singleShot(0, &SpejlVentende);
+  if (!Ventende().contains(o)) Ventende().append(o);
 }
 
 void Haandter(QAccessibleEvent* event) {
@@ -133,7 +163,7 @@ void Haandter(QAccessibleEvent* event) {
     case QAccessible::TextUpdated:
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
-      if (QAccessible::isActive()) Spejl(event->accessibleInterface());
+      if (QAccessible::isActive()) SpejlSenere(event->accessibleInterface());
       break;
     default:
       break;
