@@ -41,7 +41,9 @@ export async function startBrowser({ language = 'da-DK' } = {}) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--lang=${language}`, `--accept-lang=${language}`, '--window-size=1280,900',
     ],
-    env: { ...process.env, LANG: `${language.replace('-', '_')}.UTF-8`, LANGUAGE: language },
+    // A UTF-8 locale that every Debian has: Chromium names a download "download" when the
+    // locale cannot spell its name ("Lækliste …"). The page's language comes from --lang.
+    env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: language },
     defaultViewport: { width: 1280, height: 900 },
   });
   return {
