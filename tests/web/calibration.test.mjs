@@ -3,7 +3,7 @@
 // the page's zoom, so that it keeps its true size.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openVesparo, press, startBrowser, startServer, waitForMainWindow } from './vesparo_page.mjs';
+import { openVesparo, press, startBrowser, startServer, storedFiles, waitForMainWindow } from './vesparo_page.mjs';
 
 let server;
 let chromium;
@@ -33,20 +33,6 @@ function calibrationPosition(page) {
     const bar = [...root.querySelectorAll('[role=scrollbar]')].find((b) => b.id.endsWith('.HScrollKalibreringW'));
     return Number(bar.getAttribute('aria-valuenow'));
   });
-}
-
-// The files the program keeps, as the browser's database holds them for the site.
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/home/web_user');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const db = open.result;
-      const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => resolve(keys.result.map(String));
-      keys.onerror = () => reject(keys.error);
-    };
-  }));
 }
 
 test('calibration: Kalibrer stores the position in the browser, and a reload finds it there', async () => {

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { modelFigures, openVesparo, press, startBrowser, startServer, waitForMainWindow } from './vesparo_page.mjs';
+import { modelFigures, openVesparo, press, startBrowser, startServer, storedFiles, waitForMainWindow } from './vesparo_page.mjs';
 
 let server;
 let chromium;
@@ -50,18 +50,6 @@ async function downloads(browser, context) {
       cdp.on('Browser.downloadProgress', progress);
     }),
   };
-}
-
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/home/web_user');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => resolve(keys.result.map(String));
-      keys.onerror = () => reject(keys.error);
-    };
-  }));
 }
 
 test('leak list: a leak added is kept in the browser, and after a reload the report prints the list', async () => {

@@ -148,3 +148,21 @@ export async function shownFigures(page) {
     return figures;
   });
 }
+
+// The files the program keeps, as the browser's database for the site holds them (the
+// program's home folder is mounted from it): their paths. None when there is no such database.
+export function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/home/web_user');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      try {
+        const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+        keys.onsuccess = () => resolve(keys.result.map(String));
+        keys.onerror = () => reject(keys.error);
+      } catch {
+        resolve([]);
+      }
+    };
+  }));
+}
