@@ -2,19 +2,10 @@
 // protocol's Accessibility.getFullAXTree) read for the main window and the About window.
 // Every control a user reads or moves has its name, role and value, as on the desktop.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { accessibilityTree, modelFigures, node, openVesparo, press, startBrowser, startServer } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { accessibilityTree, modelFigures, node, openAbout, openVesparo, press, useVesparo } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const vesparo = useVesparo();
 
 // Each of the sixteen boxes and the caption it is named by, as the desktop names them.
 const boxes = [
@@ -26,7 +17,7 @@ const boxes = [
 ];
 
 test('accessibility: the main window\'s scroll bars and figures have their names, roles and values', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
     const tree = await accessibilityTree(page);
     // The page switches Qt's mirror on by itself: no English switch is left in the Tab order.
@@ -60,16 +51,9 @@ test('accessibility: the main window\'s scroll bars and figures have their names
 });
 
 test('accessibility: About has its OK button and says why there is no system information, with no hidden button in the tree', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('h');
-    await page.keyboard.up('Alt');
-    await press(page, 'o');
-    await page.waitForFunction(() => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return [...root.querySelectorAll('button')].some((b) => b.id.endsWith('.cmdOK') && !b.hidden);
-    }, { timeout: 10000 });
+    await openAbout(page);
     const tree = await accessibilityTree(page);
     node(tree, 'button', 'OK');
     assert.equal(tree.filter((n) => n.role === 'button' && /System Info/.test(n.name)).length, 0);

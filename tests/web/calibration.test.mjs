@@ -2,30 +2,10 @@
 // same settings store as on the desktop, so that it survives a reload; and the hole follows
 // the page's zoom, so that it keeps its true size.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openVesparo, press, startBrowser, startServer, storedFiles, waitForMainWindow } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { chord, openCalibration, openVesparo, press, storedFiles, useVesparo, waitForControl, waitForMainWindow } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
-
-async function openCalibration(page) {
-  await press(page, 'F10');
-  await press(page, 'ArrowUp');
-  await press(page, 'ArrowRight');
-  await press(page, 'Enter');
-  await page.waitForFunction(() => {
-    const root = document.getElementById('qt-shadow-container').shadowRoot;
-    return [...root.querySelectorAll('[role=scrollbar]')].some((b) => b.id.endsWith('.HScrollKalibreringW') && !b.hidden);
-  }, { timeout: 10000 });
-}
+const vesparo = useVesparo();
 
 function calibrationPosition(page) {
   return page.evaluate(() => {
@@ -36,7 +16,7 @@ function calibrationPosition(page) {
 }
 
 test('calibration: Kalibrer stores the position in the browser, and a reload finds it there', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
     await openCalibration(page);
     const start = await calibrationPosition(page);
@@ -44,13 +24,8 @@ test('calibration: Kalibrer stores the position in the browser, and a reload fin
     // An arrow moves the calibration by 10 twips.
     await press(page, 'ArrowRight', 7);
     assert.equal(await calibrationPosition(page), 1070);
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('k');
-    await page.keyboard.up('Alt');
-    await page.waitForFunction(async () => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return ![...root.querySelectorAll('[role=scrollbar]')].some((b) => b.id.endsWith('.HScrollKalibreringW') && !b.hidden);
-    }, { timeout: 10000 });
+    await chord(page, 'Alt', 'k');
+    await waitForControl(page, '[role=scrollbar]', 'HScrollKalibreringW', { shown: false });
     // The write reaches the browser's database in the background, just after.
     const settings = '/home/web_user/.config/Vesparo/Vesparo.ini';
     for (let i = 0; i < 50 && !(await storedFiles(page)).includes(settings); ++i) {

@@ -2,19 +2,10 @@
 // compared text for text with the model's (built for Node.js beside the page); and the
 // figures follow the browser's language as the desktop's follow its regional settings.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { modelFigures, openVesparo, press, shownFigures, startBrowser, startServer } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { modelFigures, openVesparo, press, shownFigures, startBrowser, useVesparo } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser({ language: 'da-DK' });
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const vesparo = useVesparo();
 
 // Sets the three scroll bars, Tab stops 1 to 3 of the main window, by keys from the first:
 // Home, then whole pages (Page Down) and single steps (Right), or End and steps back.
@@ -44,7 +35,7 @@ const rows = [
 
 for (const [name, keys, position] of rows) {
   test(`figures: ${name}`, async () => {
-    const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+    const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
     try {
       // The keyboard starts on the first scroll bar, the main window's first Tab stop.
       if (keys) await setPositions(page, keys);
@@ -66,7 +57,7 @@ for (const [name, keys, position] of rows) {
 test('figures: an English browser shows English separators, as English regional settings do', async () => {
   const english = await startBrowser({ language: 'en-US' });
   try {
-    const { page, errors } = await openVesparo(english.browser, server.address);
+    const { page, errors } = await openVesparo(english.browser, vesparo.server.address);
     const [expected] = modelFigures([[50, 50, 1000]], { decimal: '.', group: ',' });
     assert.deepEqual(await shownFigures(page), expected);
     assert.deepEqual(errors, []);

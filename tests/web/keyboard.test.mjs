@@ -2,19 +2,10 @@
 // scroll bars and the arrows move the one with the focus; Alt with a menu's letter and F10
 // open the menus; a window opened from a menu takes the keys, and Escape gives them back.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openVesparo, press, shownFigures, startBrowser, startServer } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { openAbout, openCalibration, openVesparo, press, shownFigures, useVesparo, waitForControl } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const vesparo = useVesparo();
 
 // The value of the mirrored control whose element id ends with `name`, or null.
 function mirrored(page, name) {
@@ -26,7 +17,7 @@ function mirrored(page, name) {
 }
 
 test('keyboard: Tab goes round the three scroll bars, and the arrows move the one with the focus', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
     const steps = [['TextØ', '5,1'], ['TextBar', '5,1'], ['TextKrPerKubik', '10,01']];
     for (const [index, [box, after]] of steps.entries()) {
@@ -48,21 +39,11 @@ test('keyboard: Tab goes round the three scroll bars, and the arrows move the on
 });
 
 test('keyboard: Alt+H, O opens About on its OK button, and Escape gives the keys back to the main window', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('h');
-    await page.keyboard.up('Alt');
-    await press(page, 'o');
-    await page.waitForFunction(() => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return [...root.querySelectorAll('button')].some((b) => b.id.endsWith('.cmdOK') && !b.hidden);
-    }, { timeout: 10000 });
+    await openAbout(page);
     await press(page, 'Escape');
-    await page.waitForFunction(() => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return ![...root.querySelectorAll('button')].some((b) => b.id.endsWith('.cmdOK') && !b.hidden);
-    }, { timeout: 10000 });
+    await waitForControl(page, 'button', 'cmdOK', { shown: false });
     await press(page, 'ArrowRight');
     assert.equal((await shownFigures(page))['TextØ'], '5,1');
     assert.deepEqual(errors, []);
@@ -72,17 +53,10 @@ test('keyboard: Alt+H, O opens About on its OK button, and Escape gives the keys
 });
 
 test('keyboard: F10 opens Filer, and Up, Right, Enter reach Instillinger › Kalibrer', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
     assert.equal(await mirrored(page, 'HScrollKalibreringW'), null);
-    await press(page, 'F10');
-    await press(page, 'ArrowUp');
-    await press(page, 'ArrowRight');
-    await press(page, 'Enter');
-    await page.waitForFunction(() => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return [...root.querySelectorAll('[role=scrollbar]')].some((b) => b.id.endsWith('.HScrollKalibreringW') && !b.hidden);
-    }, { timeout: 10000 });
+    await openCalibration(page);
     // The calibration window has the keys: Right moves its scroll bar, not the main window's.
     const before = await mirrored(page, 'HScrollKalibreringW');
     await press(page, 'ArrowRight');

@@ -4,57 +4,15 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { modelFigures, openVesparo, press, startBrowser, startServer, storedFiles, waitForMainWindow } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { chord, downloads, modelFigures, openVesparo, press, storedFiles, useVesparo, waitForControl, waitForMainWindow } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
-
-async function chord(page, modifier, key) {
-  await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
-  await page.keyboard.up(modifier);
-}
-
-// Downloads into a folder of the test's: the next download's file, once complete.
-async function downloads(browser, context) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vesparo-download-'));
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {
-    behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true,
-  });
-  return {
-    folder,
-    next: () => new Promise((resolve, reject) => {
-      let name;
-      const begin = (e) => { name = e.suggestedFilename; };
-      const progress = (e) => {
-        if (e.state === 'completed') {
-          cdp.off('Browser.downloadWillBegin', begin);
-          cdp.off('Browser.downloadProgress', progress);
-          resolve(path.join(folder, name));
-        }
-        if (e.state === 'canceled') reject(new Error('the download was cancelled'));
-      };
-      cdp.on('Browser.downloadWillBegin', begin);
-      cdp.on('Browser.downloadProgress', progress);
-    }),
-  };
-}
+const vesparo = useVesparo();
 
 test('leak list: a leak added is kept in the browser, and after a reload the report prints the list', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
-  const download = await downloads(chromium.browser, context);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
+  const download = await downloads(vesparo.browser, context);
   try {
     await chord(page, 'Control', 't');  // Filer › Føj til lækliste
     let kept = [];
@@ -75,20 +33,17 @@ test('leak list: a leak added is kept in the browser, and after a reload the rep
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
-    fs.rmSync(download.folder, { recursive: true, force: true });
+    download.remove();
   }
 });
 
 test('leak list: Eksportér CSV… downloads the list for a spreadsheet, in Danish', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
-  const download = await downloads(chromium.browser, context);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
+  const download = await downloads(vesparo.browser, context);
   try {
     await chord(page, 'Control', 't');
     await chord(page, 'Control', 'l');  // Filer › Lækliste…
-    await page.waitForFunction(() => {
-      const root = document.getElementById('qt-shadow-container').shadowRoot;
-      return [...root.querySelectorAll('button')].some((b) => b.id.endsWith('.cmdEksporter') && !b.hidden);
-    }, { timeout: 10000 });
+    await waitForControl(page, 'button', 'cmdEksporter');
     const csv = download.next();
     await chord(page, 'Alt', 'e');
     const file = await csv;
@@ -100,6 +55,6 @@ test('leak list: Eksportér CSV… downloads the list for a spreadsheet, in Dani
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
-    fs.rmSync(download.folder, { recursive: true, force: true });
+    download.remove();
   }
 });

@@ -5,19 +5,12 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { openVesparo, projectRoot, startBrowser, startServer } from './vesparo_page.mjs';
+import { after, test } from 'node:test';
+import { openVesparo, projectRoot, useVesparo } from './vesparo_page.mjs';
 
-let server;
-let chromium;
+const vesparo = useVesparo();
 const measured = {};
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
+after(() => {
   fs.writeFileSync(path.join(projectRoot, 'build/web-performance.json'), JSON.stringify(measured, null, 2) + '\n');
 });
 
@@ -27,14 +20,14 @@ test('performance: the page downloads at most 4 MB, and the main window is drawn
   const loads = [];
   for (let i = 0; i < 3; ++i) {
     // A browser context of its own is a cold cache.
-    const context = await chromium.browser.createBrowserContext();
+    const context = await vesparo.browser.createBrowserContext();
     const page = await context.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     const bytes = new Map();
     cdp.on('Network.loadingFinished', (e) => bytes.set(e.requestId, e.encodedDataLength));
-    const { page: loaded, errors } = await openVesparo(chromium.browser, server.address, { context, page });
+    const { page: loaded, errors } = await openVesparo(vesparo.browser, vesparo.server.address, { context, page });
     await loaded.waitForFunction(() => window.vesparoFirstFrame !== undefined, { timeout: 30000 });
     const firstFrame = await loaded.evaluate(() => window.vesparoFirstFrame);
     loads.push({ bytes: [...bytes.values()].reduce((a, b) => a + b, 0), firstFrame });
@@ -51,7 +44,7 @@ test('performance: the page downloads at most 4 MB, and the main window is drawn
 });
 
 test('performance: a step of a scroll bar shows the new figures within a few 60 Hz frames', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   try {
     // The page's frames are counted. For each key: the frame it came in, the time the program
     // took to handle it, and the frame in which the program's paint of the new figures ran

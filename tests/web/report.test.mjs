@@ -6,19 +6,10 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { modelFigures, openVesparo, press, startBrowser, startServer } from './vesparo_page.mjs';
+import { test } from 'node:test';
+import { chord, downloads, modelFigures, openVesparo, press, useVesparo } from './vesparo_page.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await startServer();
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-});
+const vesparo = useVesparo();
 
 function pdfText(file) {
   return execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
@@ -38,44 +29,29 @@ function assertReportOf(file, figures) {
 }
 
 test('report: Gem som PDF… downloads the one-page report, named by the date', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vesparo-download-'));
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
+  const download = await downloads(vesparo.browser, context);
   try {
-    const cdp = await chromium.browser.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', {
-      behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true,
-    });
-    const done = new Promise((resolve, reject) => {
-      let name;
-      cdp.on('Browser.downloadWillBegin', (e) => { name = e.suggestedFilename; });
-      cdp.on('Browser.downloadProgress', (e) => {
-        if (e.state === 'completed') resolve(name);
-        if (e.state === 'canceled') reject(new Error('the download was cancelled'));
-      });
-    });
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('f');
-    await page.keyboard.up('Alt');
+    const pdf = download.next();
+    await chord(page, 'Alt', 'f');
     await press(page, 'p');
-    const name = await done;
+    const file = await pdf;
     const today = new Date().toISOString().slice(0, 10);
-    assert.equal(name, `Vandtab ${today}.pdf`);
-    assertReportOf(path.join(folder, name), modelFigures([[50, 50, 1000]])[0]);
+    assert.equal(path.basename(file), `Vandtab ${today}.pdf`);
+    assertReportOf(file, modelFigures([[50, 50, 1000]])[0]);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
-    fs.rmSync(folder, { recursive: true, force: true });
+    download.remove();
   }
 });
 
 test('report: Udskriv… opens the same report in a new tab, for the browser to print', async () => {
-  const { page, context, errors } = await openVesparo(chromium.browser, server.address);
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vesparo-print-'));
   try {
-    const tab = chromium.browser.waitForTarget((t) => t.url().startsWith('blob:'), { timeout: 15000 });
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('f');
-    await page.keyboard.up('Alt');
+    const tab = vesparo.browser.waitForTarget((t) => t.url().startsWith('blob:'), { timeout: 15000 });
+    await chord(page, 'Alt', 'f');
     await press(page, 'u');
     const address = (await tab).url();
     // The tab's document, fetched from the page that made it.

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const projectRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -165,4 +166,80 @@ export function storedFiles(page) {
       }
     };
   }));
+}
+
+// The server and the browser for a whole test file, started before its first test and
+// stopped after its last: `const vesparo = useVesparo();` then `vesparo.server.address`.
+export function useVesparo({ language = 'da-DK' } = {}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.chromium = await startBrowser({ language });
+    shared.browser = shared.chromium.browser;
+  });
+  after(async () => {
+    await shared.chromium?.close();
+    shared.server?.stop();
+  });
+  return shared;
+}
+
+// A key pressed with a modifier held: chord(page, 'Alt', 'f').
+export async function chord(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+// Waits until a mirrored control whose element id ends with `.name` is shown (or, with
+// shown false, until none is).
+export async function waitForControl(page, selector, name, { shown = true } = {}) {
+  await page.waitForFunction((s, n, want) => {
+    const root = document.getElementById('qt-shadow-container').shadowRoot;
+    return [...root.querySelectorAll(s)].some((e) => e.id.endsWith(`.${n}`) && !e.hidden) === want;
+  }, { timeout: 10000 }, selector, name, shown);
+}
+
+// Hjælp › Om by its letters, once its OK button is there.
+export async function openAbout(page) {
+  await chord(page, 'Alt', 'h');
+  await press(page, 'o');
+  await waitForControl(page, 'button', 'cmdOK');
+}
+
+// Filer › Instillinger › Kalibrer by F10 and the arrows, once its scroll bar is there.
+export async function openCalibration(page) {
+  await press(page, 'F10');
+  await press(page, 'ArrowUp');
+  await press(page, 'ArrowRight');
+  await press(page, 'Enter');
+  await waitForControl(page, '[role=scrollbar]', 'HScrollKalibreringW');
+}
+
+// Downloads of a browser context into a folder of the test's: next() is the next download's
+// file, once complete.
+export async function downloads(browser, context) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vesparo-download-'));
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: folder, browserContextId: context.id, eventsEnabled: true,
+  });
+  return {
+    folder,
+    remove: () => fs.rmSync(folder, { recursive: true, force: true }),
+    next: () => new Promise((resolve, reject) => {
+      let name;
+      const begin = (e) => { name = e.suggestedFilename; };
+      const progress = (e) => {
+        if (e.state === 'completed') {
+          cdp.off('Browser.downloadWillBegin', begin);
+          cdp.off('Browser.downloadProgress', progress);
+          resolve(path.join(folder, name));
+        }
+        if (e.state === 'canceled') reject(new Error('the download was cancelled'));
+      };
+      cdp.on('Browser.downloadWillBegin', begin);
+      cdp.on('Browser.downloadProgress', progress);
+    }),
+  };
 }
