@@ -42,3 +42,52 @@ test('calibration: Kalibrer stores the position in the browser, and a reload fin
     await context.close();
   }
 });
+
+// The hole's width on the main window's canvas, in the page's pixels (CSS pixels): the widest
+// run of the hole's blue in any row of the canvas.
+function holeWidth(page) {
+  return page.evaluate(() => {
+    const root = document.getElementById('qt-shadow-container').shadowRoot;
+    const canvas = [...root.querySelectorAll('canvas')].sort((a, b) => b.width * b.height - a.width * a.height)[0];
+    const { data, width, height } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let widest = 0;
+    for (let y = 0; y < height; ++y) {
+      let run = 0;
+      for (let x = 0; x < width; ++x) {
+        const i = (y * width + x) * 4;
+        const blue = data[i + 2] > 150 && data[i] < 60 && data[i + 1] < 60;
+        run = blue ? run + 1 : 0;
+        widest = Math.max(widest, run);
+      }
+    }
+    return widest * canvas.clientWidth / canvas.width;
+  });
+}
+
+test('calibration: the hole keeps its true size when the page is zoomed after calibrating', async () => {
+  const { page, context, errors } = await openVesparo(vesparo.browser, vesparo.server.address);
+  try {
+    // Calibrated at the standard position at zoom 1: 100 mm are 1000 twips, 66.7 pixels.
+    await openCalibration(page);
+    await chord(page, 'Alt', 'k');
+    await waitForControl(page, '[role=scrollbar]', 'HScrollKalibreringW', { shown: false });
+    await press(page, 'End');  // a hole of 100 mm
+    await new Promise((r) => setTimeout(r, 300));
+    const atCalibration = await holeWidth(page);
+    // (The run of the fill leaves out the circle's anti-aliased edge: a pixel or two.)
+    assert.ok(Math.abs(atCalibration - 1000 / 15) <= 3, `${atCalibration} pixels at the zoom of the calibration`);
+
+    // The page zoomed to 200 %, as the browser does it: a page pixel twice as large (the
+    // device pixel ratio) and half as many of them across the window; the hole should then
+    // be half as many page pixels.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 640, height: 450, deviceScaleFactor: 2, mobile: false });
+    await page.waitForFunction(() => window.devicePixelRatio === 2);
+    await new Promise((r) => setTimeout(r, 500));
+    const zoomed = await holeWidth(page);
+    assert.ok(Math.abs(zoomed / atCalibration - 0.5) <= 0.05, `${zoomed} pixels at twice the zoom, ${atCalibration} before`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
