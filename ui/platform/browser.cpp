@@ -18,6 +18,18 @@ namespace {
 QSettings BrowserIndstillinger() { return QSettings(QStringLiteral("Vesparo"), QStringLiteral("Vesparo")); }
 constexpr char kZoomNoegle[] = "Browser/KalibreringensZoom";
 
+// The zoom of the last calibration, read from the storage once and kept, as every
+// recalculation scales the hole by it. Another tab's calibration is seen at the next load,
+// as is the settings file, which the page reads into memory when it starts.
+double& KalibreringensZoom() {
+  static double zoom = [] {
+    bool ok = false;
+    const double gemt = BrowserIndstillinger().value(QLatin1String(kZoomNoegle)).toDouble(&ok);
+    return ok && gemt > 0.0 && std::isfinite(gemt) ? gemt : 0.0;
+  }();
+  return zoom;
+}
+
 }  // namespace
 
 void TilbydDownload(const QByteArray& data, const QString& filnavn) {
@@ -62,16 +74,17 @@ void VaelgFilAtAabne(const QString& filter,
 }
 
 void HuskZoomVedKalibrering(const QWidget* vindue) {
+  KalibreringensZoom() = vindue->devicePixelRatioF();
   QSettings s = BrowserIndstillinger();
-  s.setValue(QLatin1String(kZoomNoegle), vindue->devicePixelRatioF());
+  s.setValue(QLatin1String(kZoomNoegle), KalibreringensZoom());
   s.sync();
 }
 
 double ZoomRettelse(const QWidget* vindue) {
-  bool ok = false;
-  const double daengang = BrowserIndstillinger().value(QLatin1String(kZoomNoegle)).toDouble(&ok);
+  const double daengang = KalibreringensZoom();
   const double nu = vindue->devicePixelRatioF();
-  if (!ok || !(daengang > 0.0) || !std::isfinite(daengang) || !(nu > 0.0)) return 1.0;
+  // No calibration has recorded a zoom (0): the hole is drawn as calibrated.
+  if (!(daengang > 0.0) || !(nu > 0.0)) return 1.0;
   return daengang / nu;
 }
 
